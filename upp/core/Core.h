@@ -1,0 +1,13 @@
+#pragma once
+#include "Types.h"
+#include "String.h"
+#include "Vector.h"
+#include "TextOps.h"
+#include "Value.h"
+#include "Convert.h"
+#include "Callback.h"
+#include "Exc.h"
+#include "Stream.h"
+#include "BZ2.h"
+#include "Lang.h"
+#include "App.h"

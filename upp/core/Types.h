@@ -1,0 +1,7 @@
+#pragma once
+#include <cstdint>
+
+namespace Upp {
+using int64 = std::int64_t;
+using byte = unsigned char;
+}
