@@ -1,0 +1,39 @@
+#pragma once
+// The match test of one search, apart from any window so that it can be
+// exercised on its own.
+#include <upp/core/Core.h>
+
+// Keys of the "match" chooser; any other key searches as Contains.
+enum class MatchMode { Contains, StartsWith, Exact };
+MatchMode MatchModeOfKey(int key);
+
+// True when nothing is left of the line once trimmed.
+bool IsBlank(const Upp::String& line);
+
+// Field code 0 searches the whole record, 1 to 3 the record's field of that number.
+class RecordMatcher {
+public:
+    // criterion: trimmed and lower-cased already.
+    RecordMatcher(MatchMode mode, int fieldCode, const Upp::String& criterion);
+
+    // Tests one stored line (neither trimmed nor lower-cased).
+    bool Matches(const Upp::String& line);
+
+    // The fields of the line last tested: kept from the test when it split the
+    // line, split now otherwise.
+    Upp::Vector<Upp::String>& FieldsOf(const Upp::String& line);
+
+private:
+    bool MatchesField(const Upp::String& line);
+    bool MatchesRecord(const Upp::String& line);
+
+    MatchMode mode;
+    int fieldCode;
+    Upp::String c;      // the criterion
+    Upp::String framed; // "|" + c, or "|" + c + "|": what the all-fields tests look for
+    bool everything;    // "*" with Contains matches every line
+    bool split = false;
+    Upp::Vector<Upp::String> fields;
+    Upp::String lower;  // reused per line
+    Upp::String record; // reused per line
+};
