@@ -12,6 +12,28 @@ MatchMode MatchModeOfKey(int key)
     }
 }
 
+namespace {
+
+// Field number f (from 1) of the line as SplitLine would give it, empty parts
+// skipped, found in place; false when the line has fewer fields.
+bool NthField(std::string_view line, int f, std::string_view& field)
+{
+    size_t start = 0;
+    while(start <= line.size()) {
+        size_t stop = line.find('|', start);
+        if(stop == std::string_view::npos)
+            stop = line.size();
+        if(stop > start && --f == 0) {
+            field = line.substr(start, stop - start);
+            return true;
+        }
+        start = stop + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 bool IsBlank(const String& line)
 {
     for(char ch : line.View())
@@ -38,14 +60,15 @@ bool RecordMatcher::Matches(const String& line)
     return fieldCode == 0 ? MatchesRecord(line) : MatchesField(line);
 }
 
+// Most lines do not match: the field is found and lower-cased in place, and
+// the line is split into its fields only for a match (FieldsOf).
 bool RecordMatcher::MatchesField(const String& line)
 {
-    fields = SplitLine(line);
-    split = true;
+    std::string_view field;
     // A line without the chosen field (the lists hold none) never matches.
-    if(fieldCode < 1 || fieldCode > fields.GetCount())
+    if(fieldCode < 1 || !NthField(line.View(), fieldCode, field))
         return false;
-    lower = ToLower(fields[fieldCode - 1]);
+    ToLower(field, lower);
     switch(mode) {
     case MatchMode::StartsWith: return lower.StartsWith(c);
     case MatchMode::Exact: return lower == c;
@@ -55,7 +78,7 @@ bool RecordMatcher::MatchesField(const String& line)
 
 bool RecordMatcher::MatchesRecord(const String& line)
 {
-    lower = ToLower(line);
+    ToLower(line.View(), lower);
     if(mode == MatchMode::Contains)
         return lower.Find(c) >= 0;
     // Every field framed by separators, so that a field's start (or a run of

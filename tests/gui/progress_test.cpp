@@ -1,0 +1,183 @@
+#include <upp/gui/ArrayCtrl.h>
+#include <upp/gui/Progress.h>
+#include <upp/gui/TopWindow.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace Upp;
+
+namespace {
+
+class ProgressTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Progress::SetClock([this] { return now; });
+        Progress::SetObserver([this](const char* event, int, int) { events.push_back(event); });
+        main.SetRect(Rect(0, 0, 300, 200));
+        main.Open();
+    }
+
+    void TearDown() override
+    {
+        Progress::SetClock(nullptr);
+        Progress::SetObserver(nullptr);
+    }
+
+    int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+
+    // Queues a window event and tells whether it has been handled.
+    std::shared_ptr<bool> QueueEvent()
+    {
+        auto handled = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(qApp, [handled] { *handled = true; }, Qt::QueuedConnection);
+        return handled;
+    }
+
+    QProgressBar* Bar(Progress& p) { return p.GetDialog()->findChild<QProgressBar*>(); }
+
+    int64 now = 1000;
+    std::vector<std::string> events;
+    TopWindow main;
+};
+
+TEST_F(ProgressTest, IsATitledModalWindowWithoutCancelButton)
+{
+    Progress p;
+    EXPECT_FALSE(p.IsOpen());
+    p.Open();
+    EXPECT_TRUE(p.IsOpen());
+    EXPECT_EQ(p.GetDialog()->windowTitle(), "Working...");
+    EXPECT_EQ(p.GetDialog()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), p.GetDialog());
+    EXPECT_TRUE(p.GetDialog()->findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_NE(Bar(p), nullptr);
+    EXPECT_EQ(Count("open"), 1);
+}
+
+TEST_F(ProgressTest, OpeningAndSettingTheTextHandleEvents)
+{
+    Progress p;
+    auto beforeOpen = QueueEvent();
+    p.Open();
+    EXPECT_TRUE(*beforeOpen);
+    auto beforeText = QueueEvent();
+    p.SetText("Searching");
+    EXPECT_TRUE(*beforeText);
+    EXPECT_EQ(p.GetDialog()->findChild<QLabel*>()->text(), "Searching");
+}
+
+TEST_F(ProgressTest, SettingIsCarriedOutOnlyFiftyMillisecondsAfterTheLast)
+{
+    Progress p; // created at 1000
+    p.Open();
+    struct Step {
+        int64 at;
+        bool carriedOut;
+    };
+    const Step steps[] = {{1000, false}, {1049, false}, {1050, true}, {1080, false}, {1099, false}, {1100, true},
+                          {1100, false}, {1400, true}};
+    int pos = 0;
+    int carried = 0;
+    for(const Step& step : steps) {
+        SCOPED_TRACE("at " + std::to_string(step.at));
+        now = step.at;
+        auto handled = QueueEvent();
+        p.Set(++pos, 100);
+        carried += step.carriedOut;
+        EXPECT_EQ(p.GetPos(), pos); // always recorded
+        EXPECT_EQ(Count("set"), carried);
+        EXPECT_EQ(*handled, step.carriedOut);
+        if(step.carriedOut) {
+            EXPECT_EQ(Bar(p)->value(), pos);
+        }
+        QApplication::processEvents(); // leave no event for the next step
+    }
+}
+
+TEST_F(ProgressTest, SettingCarriedOutShowsPendingTableRows)
+{
+    ArrayCtrl array;
+    array.AddColumn("Town", 100);
+    Progress p;
+    p.Open();
+    array.Set(0, 0, "Wick");
+    p.Set(0, 10);
+    EXPECT_EQ(array.GetModel().rowCount(), 0); // not carried out
+    array.Set(1, 0, "Ayr");
+    now += Progress::Granularity;
+    p.Set(1, 10);
+    EXPECT_EQ(array.GetModel().rowCount(), 2);
+}
+
+TEST_F(ProgressTest, ClosedByTheUserItComesBackAtTheNextSettingCarriedOut)
+{
+    Progress p;
+    p.Open();
+    p.GetDialog()->close(); // the close box
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_FALSE(p.Canceled());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // the other windows take input again
+
+    auto handled = QueueEvent();
+    now += 10;
+    p.Set(1, 10);
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_FALSE(*handled); // no events while it is closed
+
+    now += Progress::Granularity;
+    p.Set(2, 10);
+    EXPECT_TRUE(p.IsOpen());
+    EXPECT_EQ(Count("open"), 2);
+    EXPECT_TRUE(*handled);
+    EXPECT_EQ(QApplication::activeModalWidget(), p.GetDialog());
+}
+
+TEST_F(ProgressTest, CancelClosesItAndReleasesTheOtherWindows)
+{
+    Progress p;
+    p.Open();
+    p.Cancel();
+    EXPECT_TRUE(p.Canceled());
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Count("cancel"), 1);
+    now += 1000;
+    p.Set(5, 10); // a cancelled window stays closed
+    EXPECT_FALSE(p.IsOpen());
+}
+
+TEST_F(ProgressTest, NeverOpenedItShowsNothingUntilASettingIsCarriedOut)
+{
+    Progress p;
+    p.SetText("Searching");
+    p.SetFocus();
+    p.Cancel();
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_EQ(Count("open"), 0);
+}
+
+TEST_F(ProgressTest, DestroyingItClosesIt)
+{
+    {
+        Progress p;
+        p.Open();
+        EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(ProgressClock, SteadyClockNeverGoesBack)
+{
+    int64 a = Progress::Now();
+    int64 b = Progress::Now();
+    EXPECT_LE(a, b);
+}
+
+} // namespace

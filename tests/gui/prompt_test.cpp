@@ -1,0 +1,57 @@
+#include <upp/gui/PromptOK.h>
+#include <upp/gui/QtText.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Upp;
+
+namespace {
+
+TEST(PromptOK, HookSeesTheBoxInsteadOfTheUser)
+{
+    String caption, text, icon;
+    int boxes = 0;
+    SetPromptHook([&](const String& c, const String& t, const char* i) {
+        caption = c;
+        text = t;
+        icon = i;
+        boxes++;
+    });
+    PromptOK("Enter search criteria");
+    SetPromptHook(nullptr);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(caption, StringFromQString(QCoreApplication::applicationName()));
+    EXPECT_EQ(text, "Enter search criteria");
+    EXPECT_EQ(icon, "information");
+}
+
+TEST(PromptOK, ShowsAnInformationBoxWithOneOkButton)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        icon = box->icon();
+        for(QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        box->buttons().first()->click();
+    });
+    PromptOK("Error <b>&</b>");
+    EXPECT_EQ(title, QCoreApplication::applicationName());
+    EXPECT_EQ(text, "Error <b>&</b>");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(buttons, QStringList{"OK"});
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include <upp/gui/TopWindow.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Upp;
+
+namespace {
+
+QRect Available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+TEST(TopWindow, RectAtOriginOpensCentredInTheAvailableArea)
+{
+    TopWindow w;
+    w.SetRect(Rect(0, 0, 300, 200));
+    w.Open();
+    QRect area = Available();
+    EXPECT_EQ(w.GetWidget()->geometry(),
+              QRect(area.x() + (area.width() - 300) / 2, area.y() + (area.height() - 200) / 2, 300, 200));
+    EXPECT_EQ(w.GetRect(), Rect(0, 0, 300, 200));
+}
+
+TEST(TopWindow, RectLargerThanTheAvailableAreaIsShrunkToIt)
+{
+    TopWindow w;
+    w.Sizeable();
+    QRect area = Available();
+    w.SetRect(Rect(0, 0, area.width() + 500, area.height() + 400));
+    w.Open();
+    // The client area fills the available area; the platform may nudge it to keep its frame on screen.
+    EXPECT_EQ(w.GetWidget()->size(), area.size());
+    EXPECT_EQ(w.GetRect(), Rect(0, 0, area.width(), area.height()));
+}
+
+TEST(TopWindow, RectElsewhereKeepsItsPlace)
+{
+    TopWindow w;
+    w.SetRect(Rect(10, 20, 310, 220));
+    w.Open();
+    EXPECT_EQ(w.GetWidget()->geometry(), QRect(10, 20, 300, 200));
+}
+
+TEST(TopWindow, FramesAddNothing)
+{
+    TopWindow w;
+    EXPECT_EQ(w.AddFrameSize(Size(596, 424)), Size(596, 424));
+}
+
+TEST(TopWindow, BoxesAndSizeableSetTheWindowFlagsAndLimits)
+{
+    TopWindow w;
+    w.SetMinSize(Size(100, 80));
+    w.SetRect(Rect(0, 0, 120, 90));
+    Qt::WindowFlags flags = w.GetWidget()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.GetWidget()->maximumSize(), QSize(120, 90)); // not sizeable: fixed
+
+    w.MinimizeBox().MaximizeBox().Sizeable();
+    flags = w.GetWidget()->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(w.IsMinimizeBox() && w.IsMaximizeBox() && w.IsSizeable());
+    EXPECT_EQ(w.GetWidget()->minimumSize(), QSize(100, 80));
+    EXPECT_EQ(w.GetWidget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST(TopWindow, TitleIsTheCaption)
+{
+    TopWindow w;
+    w.Title("Quorvel");
+    EXPECT_EQ(w.GetTitle(), "Quorvel");
+    EXPECT_EQ(w.GetWidget()->windowTitle(), "Quorvel");
+}
+
+// Runs w, doing step once its loop runs; a watchdog ends a run that never ends.
+bool RunWith(TopWindow& w, std::function<void()> step)
+{
+    bool watchdogFired = false;
+    QTimer::singleShot(0, [&] { step(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        watchdogFired = true;
+        w.Close();
+    });
+    watchdog.start(5000);
+    w.Run();
+    return !watchdogFired;
+}
+
+TEST(TopWindow, CloseRequestEndsTheRun)
+{
+    TopWindow w;
+    w.SetRect(Rect(0, 0, 100, 100));
+    bool accepted = false;
+    EXPECT_TRUE(RunWith(w, [&] {
+        EXPECT_TRUE(w.InLoop());
+        accepted = w.GetWidget()->close();
+    }));
+    EXPECT_TRUE(accepted);
+    EXPECT_FALSE(w.IsOpen());
+    EXPECT_FALSE(w.InLoop());
+}
+
+TEST(TopWindow, CloseRequestIsIgnoredWhileDisabled)
+{
+    TopWindow w;
+    w.SetRect(Rect(0, 0, 100, 100));
+    bool refusedWhileDisabled = false;
+    EXPECT_TRUE(RunWith(w, [&] {
+        w.Disable();
+        refusedWhileDisabled = !w.GetWidget()->close() && w.IsOpen() && w.InLoop();
+        w.Enable();
+        w.GetWidget()->close();
+    }));
+    EXPECT_TRUE(refusedWhileDisabled);
+    EXPECT_FALSE(w.IsOpen());
+}
+
+TEST(TopWindow, AppModalRunBlocksOtherWindowsOnlyWhileItRuns)
+{
+    TopWindow w;
+    w.SetRect(Rect(0, 0, 100, 100));
+    Qt::WindowModality during = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+        during = w.GetWidget()->windowModality();
+        w.Close();
+    });
+    w.Run(true);
+    EXPECT_EQ(during, Qt::ApplicationModal);
+    EXPECT_EQ(w.GetWidget()->windowModality(), Qt::NonModal);
+}
+
+} // namespace

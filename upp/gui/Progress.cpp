@@ -1,0 +1,169 @@
+#include "Progress.h"
+
+#include "ArrayModel.h"
+#include "QtText.h"
+
+#include <upp/core/Lang.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+
+namespace Upp {
+
+namespace {
+
+std::function<int64()>& ClockFunction()
+{
+    static std::function<int64()> clock;
+    return clock;
+}
+
+Progress::Observer& ObserverFunction()
+{
+    static Progress::Observer observer;
+    return observer;
+}
+
+} // namespace
+
+void Progress::SetClock(std::function<int64()> clock)
+{
+    ClockFunction() = std::move(clock);
+}
+
+int64 Progress::Now()
+{
+    if(ClockFunction())
+        return ClockFunction()();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Progress::SetObserver(Observer observer)
+{
+    ObserverFunction() = std::move(observer);
+}
+
+Progress::Progress()
+{
+    dialog = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(QStringFromString(t_("Working...")));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(dialog);
+    label = new QLabel(dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(300);
+    bar = new QProgressBar(dialog);
+    bar->setTextVisible(false);
+    layout->addWidget(label);
+    layout->addWidget(bar);
+    ShowState();
+    lastSet = Now();
+}
+
+Progress::~Progress()
+{
+    delete dialog.data();
+}
+
+void Progress::Notify(const char* event) const
+{
+    if(ObserverFunction())
+        ObserverFunction()(event, pos, total);
+}
+
+void Progress::ShowState()
+{
+    if(!dialog)
+        return;
+    label->setText(QStringFromString(text));
+    bar->setRange(0, std::max(total, 1));
+    bar->setValue(std::clamp(pos, 0, std::max(total, 1)));
+}
+
+void Progress::ProcessEvents()
+{
+    // Rows written so far must be on the screen when the window repaints.
+    FlushPendingTableChanges();
+    QCoreApplication::processEvents();
+}
+
+bool Progress::IsOpen() const
+{
+    return dialog && dialog->isVisible();
+}
+
+void Progress::Open()
+{
+    if(!dialog)
+        return;
+    if(!dialog->parentWidget()) { // centre it over the window the user works in
+        QWidget* owner = QApplication::activeWindow();
+        if(owner && owner != dialog)
+            dialog->setParent(owner, dialog->windowFlags());
+    }
+    dialog->show();
+    dialog->activateWindow();
+    Notify("open");
+    ProcessEvents();
+}
+
+void Progress::Activate()
+{
+    if(IsOpen())
+        dialog->activateWindow();
+}
+
+void Progress::Show()
+{
+    if(IsOpen())
+        dialog->show();
+}
+
+void Progress::SetFocus()
+{
+    if(IsOpen() && !dialog->hasFocus())
+        dialog->setFocus();
+}
+
+void Progress::SetText(const String& t)
+{
+    text = t;
+    ShowState();
+    Notify("text");
+    if(IsOpen())
+        ProcessEvents();
+}
+
+void Progress::Set(int p, int t)
+{
+    pos = p;
+    total = t;
+    int64 now = Now();
+    if(now - lastSet < Granularity)
+        return;
+    lastSet = now;
+    ShowState();
+    FlushPendingTableChanges();
+    Notify("set");
+    if(IsOpen())
+        QCoreApplication::processEvents();
+    else if(!cancelled)
+        Open(); // closed by the user (or never opened): a setting carried out shows it
+}
+
+void Progress::Cancel()
+{
+    cancelled = true;
+    if(dialog)
+        dialog->hide();
+    Notify("cancel");
+}
+
+} // namespace Upp

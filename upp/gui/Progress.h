@@ -1,0 +1,74 @@
+#pragma once
+// A small application-modal progress window: title "Working...", a line of
+// text and a bar; it has no Cancel button. While it is open the program's other
+// windows take no input. Its close box only hides it: the next position setting
+// carried out opens it again.
+//
+// A position setting is carried out only when Granularity milliseconds have
+// passed since the window was created or since the last one carried out; one
+// carried out redraws the bar and the text and, while the window is open,
+// handles the pending window events. Opening the window and setting its text
+// handle pending events too; nothing else does.
+#include <upp/core/String.h>
+#include <upp/core/Types.h>
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+
+namespace Upp {
+
+class Progress {
+public:
+    static constexpr int Granularity = 50; // ms
+
+    Progress();
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void Create() { Open(); }
+    void Open();
+    void Activate();
+    void Show();
+    void SetFocus();
+    void SetText(const String& text);
+    String GetText() const { return text; }
+    void Set(int pos, int total);
+    int GetPos() const { return pos; }
+    int GetTotal() const { return total; }
+    // Sets the cancelled state and closes the window.
+    void Cancel();
+    bool Canceled() const { return cancelled; }
+    bool IsOpen() const;
+
+    QDialog* GetDialog() const { return dialog.data(); }
+
+    // Milliseconds of a monotonic clock; tests may put in their own (empty: steady clock).
+    static void SetClock(std::function<int64()> clock);
+    static int64 Now();
+
+    // Test seam: told of "open", "text", "set" (only settings carried out) and
+    // "cancel", with the position and total at that moment.
+    using Observer = std::function<void(const char* event, int pos, int total)>;
+    static void SetObserver(Observer observer);
+
+private:
+    void Notify(const char* event) const;
+    void ProcessEvents();
+    void ShowState();
+
+    QPointer<QDialog> dialog;
+    QLabel* label = nullptr;
+    QProgressBar* bar = nullptr;
+    String text;
+    int pos = 0;
+    int total = 0;
+    int64 lastSet = 0;
+    bool cancelled = false;
+};
+
+} // namespace Upp
