@@ -11,6 +11,7 @@ struct AllCountriesCase {
     const char* criterion;
     int perList[4]; // matches of England, Northern Ireland, Scotland, Wales
 };
+void PrintTo(const AllCountriesCase& c, std::ostream* os) { *os << c.name; }
 
 class AllCountries : public SearchWindow, public ::testing::WithParamInterface<AllCountriesCase> {};
 

@@ -35,6 +35,7 @@ struct HostileCase {
     const char* name;
     std::u32string criterion;
 };
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 class CriterionMatchingNothing : public SearchWindow, public ::testing::WithParamInterface<HostileCase> {};
 

@@ -9,6 +9,7 @@ struct ListingChoice {
     int match;
     const char* criterion;
 };
+void PrintTo(const ListingChoice& c, std::ostream* os) { *os << c.name; }
 
 class ListingEveryRecord : public SearchWindow, public ::testing::WithParamInterface<ListingChoice> {};
 

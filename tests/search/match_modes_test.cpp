@@ -15,6 +15,7 @@ struct CountCase {
     const char* criterion;
     int rows;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchCount : public SearchWindow, public ::testing::WithParamInterface<CountCase> {};
 

@@ -12,6 +12,7 @@ struct MatcherCase {
     const char* line;      // as stored
     bool matches;
 };
+void PrintTo(const MatcherCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordMatcherTest : public ::testing::TestWithParam<MatcherCase> {};
 

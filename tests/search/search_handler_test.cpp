@@ -8,6 +8,7 @@ struct RefusedCase {
     int country;
     const char* criterion;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedCriterion : public SearchWindow, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -76,6 +77,7 @@ struct BadCode {
     const char* name;
     int country;
 };
+void PrintTo(const BadCode& c, std::ostream* os) { *os << c.name; }
 
 class CountryCodeOutsideTheLists : public SearchWindow, public ::testing::WithParamInterface<BadCode> {};
 
