@@ -30,6 +30,25 @@ build() { # build DIR [cmake options...]
     cmake --build "$dir" -j "$(nproc)"
 }
 
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Leaks that Qt's platform libraries keep until exit are suppressed in
+# tests/sanitizer/lsan.supp; nothing of ours may be listed there.
+sanitizer_suite() {
+    build build-asan -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_BENCH=OFF || return 1
+    ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+}
+
+# Each libFuzzer target (clang, no Qt) for a bounded time, one CTest test each.
+fuzz_runs() {
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+          -DQUORVEL_BUILD_FUZZ=ON -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_BENCH=OFF || return 1
+    cmake --build build-fuzz -j "$(nproc)" --target quorvel_fuzzers || return 1
+    ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$(nproc)"
+}
+
 cmd=${1:-}
 case "$cmd" in
     run)
@@ -40,7 +59,16 @@ case "$cmd" in
     test)
         install_missing
         build build
-        QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+        failed=()
+        QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)" ||
+            failed+=("test suite (build/)")
+        sanitizer_suite || failed+=("sanitizer suite (build-asan/)")
+        fuzz_runs || failed+=("fuzz runs (build-fuzz/)")
+        if [ ${#failed[@]} -gt 0 ]; then
+            printf 'FAILED: %s\n' "${failed[@]}" >&2
+            exit 1
+        fi
+        echo "Passed: test suite, sanitizer suite, fuzz runs"
         ;;
     bench)
         install_missing

@@ -162,6 +162,42 @@ TEST(BZ2Decompress, CorruptionKeepsTheBlocksBeforeTheFault)
     EXPECT_LT(got.size(), LargeText().size() + 100000);
 }
 
+// Text libbz2 writes before it stops, in one call with room for all of it.
+// Its small decoder counts every byte; the fast one leaves uncounted what it
+// wrote in the call that finds a fault in a block's text.
+size_t DecodedInOneCall(const std::string& block, bool small)
+{
+    bz_stream z{};
+    EXPECT_EQ(BZ2_bzDecompressInit(&z, 0, small ? 1 : 0), BZ_OK);
+    std::string out(8 * 1024 * 1024, '\0');
+    z.next_in = const_cast<char*>(block.data());
+    z.avail_in = static_cast<unsigned>(block.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<unsigned>(out.size());
+    BZ2_bzDecompress(&z);
+    BZ2_bzDecompressEnd(&z);
+    return out.size() - z.avail_out;
+}
+
+// Regression: such a fault used to drop the damaged block's text written in
+// the failing call, so the result depended on the output buffer's size.
+TEST(BZ2Decompress, FaultFoundWhileWritingTextKeepsAllTextBeforeIt)
+{
+    std::string text;
+    for(int i = 0; text.size() < 150000; ++i)
+        text += "Newton " + std::to_string(i) + "|Northumberland|England\n";
+    std::string damaged = Compress(text, 1);
+    damaged[3710] = static_cast<char>(damaged[3710] ^ 0x02); // in the second block
+    size_t all = DecodedInOneCall(damaged, true);
+    ASSERT_LT(DecodedInOneCall(damaged, false), all); // the case this test is about
+
+    std::string got = Decompress(damaged);
+    EXPECT_EQ(got.size(), all);
+    EXPECT_GE(CommonPrefix(got, text), 99000u); // the first block, intact
+    for(size_t cut : {damaged.size() - 1, damaged.size() / 2, size_t{100}})
+        EXPECT_TRUE(IsPrefix(Decompress(damaged.substr(0, cut)), got)) << "cut at " << cut;
+}
+
 TEST(BZ2Decompress, StopsAtTheEndMarker)
 {
     std::string block = Compress(SmallText());

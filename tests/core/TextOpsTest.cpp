@@ -167,6 +167,31 @@ TEST(InvalidUtf8, RandomBytesNeverCrashOrLeaveAsciiCapitals)
     }
 }
 
+// Long, then short, then growing: nothing of an earlier text may stay behind.
+TEST(MapIntoBuffer, AReusedBufferGivesWhatTheReturningFormGives)
+{
+    const std::string texts[] = {
+        "Isles of Scilly 49.92N 06.29W SV917119", "Ae", "", "\u023A\u023A\u023A\u023A\u023A",
+        "ALLT NA D\u00D9IN", "AB\x80" "CD\xC3", "glan-y-nant",
+    };
+    String lower, caps;
+    for(const std::string& t : texts) {
+        ToLower(t, lower);
+        InitCaps(t, caps);
+        EXPECT_EQ(lower, ToLower(String(t))) << t;
+        EXPECT_EQ(caps, InitCaps(String(t))) << t;
+    }
+}
+
+TEST(MapIntoBuffer, MapsItsOwnTextInPlace)
+{
+    String text("KING'S LYNN \u023A\u023A");
+    ToLower(text.View(), text);
+    EXPECT_EQ(text, String("king's lynn \u2C65\u2C65"));
+    InitCaps(std::string_view(text.View()).substr(0, 11), text);
+    EXPECT_EQ(text, String("King'S Lynn"));
+}
+
 struct SplitCase {
     std::string text;
     std::string delim;

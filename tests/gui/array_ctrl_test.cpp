@@ -118,6 +118,13 @@ TEST_F(ArrayCtrlTest, SetGrowsTheTableWithVoidRows)
     array.Set(2, 1, "Fife"); // an existing cell is replaced
     EXPECT_EQ(array.GetCount(), 3);
     EXPECT_EQ(array.Get(2, 1), Value("Fife"));
+
+    const Value kept("East Riding of Yorkshire");
+    Value taken = kept;
+    array.Set(4, 1, std::move(taken)); // taken over, not copied: the same rules
+    EXPECT_EQ(array.GetCount(), 5);
+    EXPECT_TRUE(array.Get(3, 1).IsVoid());
+    EXPECT_EQ(array.Get(4, 1), kept);
 }
 
 TEST_F(ArrayCtrlTest, SetOutsideTheValueIndexesOrAboveTheTopRowIsIgnored)

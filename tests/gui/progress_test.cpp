@@ -155,12 +155,14 @@ TEST_F(ProgressTest, CancelClosesItAndReleasesTheOtherWindows)
 
 TEST_F(ProgressTest, NeverOpenedItShowsNothingUntilASettingIsCarriedOut)
 {
+    const auto windows = QApplication::topLevelWidgets().size();
     Progress p;
     p.SetText("Searching");
     p.SetFocus();
     p.Cancel();
     EXPECT_FALSE(p.IsOpen());
     EXPECT_EQ(Count("open"), 0);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows); // not even made
 }
 
 TEST_F(ProgressTest, DestroyingItClosesIt)

@@ -50,6 +50,8 @@ const MatcherCase MATCHER_CASES[] = {
     {"exact_record_trailing_blank_before_separator_counts", MatchMode::Exact, 0, "essex", "Springfield|Essex |England", false},
     {"missing_field_never_matches", MatchMode::Contains, 3, "a", "a|b", false},
     {"empty_parts_move_later_fields_forward", MatchMode::Exact, 2, "england", "Ab Lench||England", true},
+    {"empty_parts_at_either_end_are_skipped", MatchMode::Exact, 2, "kent", "|Ash||Kent|England|", true},
+    {"separators_only_hold_no_field", MatchMode::Contains, 1, "|", "|||", false},
     {"field_code_out_of_range", MatchMode::Contains, 4, "a", "a|a|a", false},
     {"non_ascii_lower_cased_in_the_line", MatchMode::Contains, 1, "dùin", "Allt na DÙIN|Highland|Scotland", true},
     {"cr_stays_in_the_last_field", MatchMode::Exact, 3, "scotland", "Ae|Dumfries|Scotland\r", false},

@@ -21,6 +21,11 @@ bool IsLetter(char32_t c); // letters up to U+07FF only
 // neither letters nor digits, so they start a new word for InitCaps).
 String ToLower(const String& s);
 String InitCaps(const String& s);
+// The same, written into out, whose buffer is reused: a caller mapping many
+// texts allocates only when one outgrows every text before it. s may lie
+// inside out.
+void ToLower(std::string_view s, String& out);
+void InitCaps(std::string_view s, String& out);
 
 // Cut at every occurrence of delim (left to right); empty parts are dropped
 // when ignoreempty is set. An empty delimiter gives the whole text as one part.

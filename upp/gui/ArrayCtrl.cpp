@@ -109,4 +109,9 @@ void ArrayCtrl::Set(int row, int index, const Value& v)
     model->Set(row, index, v);
 }
 
+void ArrayCtrl::Set(int row, int index, Value&& v)
+{
+    model->Set(row, index, std::move(v));
+}
+
 } // namespace Upp

@@ -61,6 +61,7 @@ public:
 
     // Grows the table to row + 1 rows when needed (new rows hold void values).
     void Set(int row, int index, const Value& v);
+    void Set(int row, int index, Value&& v); // takes the value over
     Value Get(int row, int index) const { return model->Get(row, index); }
     // What column shows in row, e.g. the row number.
     Value GetShown(int row, int column) const { return model->GetShown(row, column); }

@@ -166,18 +166,38 @@ void ArrayModel::SetCount(int n)
         Unregister(this);
 }
 
-void ArrayModel::Set(int row, int index, const Value& v)
+Value* ArrayModel::CellToSet(int row, int index)
 {
     if(row < 0 || index < 0 || index >= indexCount)
-        return;
+        return nullptr;
     if(row >= rowTotal) {
         cells.resize(static_cast<size_t>(row + 1) * indexCount);
         rowTotal = row + 1;
         MarkPending();
     }
-    Cell(row, index) = v;
+    return &Cell(row, index);
+}
+
+void ArrayModel::CellSet(int row)
+{
     if(row < announced && !columns.empty())
         emit dataChanged(this->index(row, 0), this->index(row, GetColumnCount() - 1));
+}
+
+void ArrayModel::Set(int row, int index, const Value& v)
+{
+    if(Value* cell = CellToSet(row, index)) {
+        *cell = v;
+        CellSet(row);
+    }
+}
+
+void ArrayModel::Set(int row, int index, Value&& v)
+{
+    if(Value* cell = CellToSet(row, index)) {
+        *cell = std::move(v);
+        CellSet(row);
+    }
 }
 
 Value ArrayModel::Get(int row, int index) const

@@ -34,6 +34,8 @@ public:
     // Adds void rows up to row when needed, then sets the cell. Out-of-range
     // value indexes and negative rows are ignored.
     void Set(int row, int index, const Value& v);
+    // The same, taking the value over: no copy of its text.
+    void Set(int row, int index, Value&& v);
     Value Get(int row, int index) const;
     // What the column shows in that row.
     Value GetShown(int row, int column) const;
@@ -59,6 +61,9 @@ private:
     };
 
     void MarkPending();
+    // The cell to write, the row added first when needed; null when ignored.
+    Value* CellToSet(int row, int index);
+    void CellSet(int row);
     Value& Cell(int row, int index) { return cells[static_cast<size_t>(row) * indexCount + index]; }
     const Value& Cell(int row, int index) const { return cells[static_cast<size_t>(row) * indexCount + index]; }
 

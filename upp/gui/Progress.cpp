@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace Upp {
 
@@ -40,6 +41,13 @@ int64 Progress::Now()
 {
     if(ClockFunction())
         return ClockFunction()();
+#ifdef CLOCK_MONOTONIC_COARSE
+    // A listing reads the clock for every line: the tick count costs a fifth
+    // of the fine clock, and a 50 ms rule needs no finer tick.
+    timespec now;
+    if(clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
+        return static_cast<int64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+#endif
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
@@ -51,6 +59,14 @@ void Progress::SetObserver(Observer observer)
 
 Progress::Progress()
 {
+    lastSet = Now();
+}
+
+QDialog* Progress::Dialog() const
+{
+    if(made)
+        return dialog.data();
+    made = true;
     dialog = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(QStringFromString(t_("Working...")));
@@ -64,7 +80,7 @@ Progress::Progress()
     layout->addWidget(label);
     layout->addWidget(bar);
     ShowState();
-    lastSet = Now();
+    return dialog.data();
 }
 
 Progress::~Progress()
@@ -78,7 +94,7 @@ void Progress::Notify(const char* event) const
         ObserverFunction()(event, pos, total);
 }
 
-void Progress::ShowState()
+void Progress::ShowState() const
 {
     if(!dialog)
         return;
@@ -101,7 +117,7 @@ bool Progress::IsOpen() const
 
 void Progress::Open()
 {
-    if(!dialog)
+    if(!Dialog())
         return;
     if(!dialog->parentWidget()) { // centre it over the window the user works in
         QWidget* owner = QApplication::activeWindow();

@@ -45,9 +45,13 @@ public:
     bool Canceled() const { return cancelled; }
     bool IsOpen() const;
 
-    QDialog* GetDialog() const { return dialog.data(); }
+    // The window, made on first use: a Progress that is never opened (a list
+    // searched inside an all-countries run) costs no window at all.
+    QDialog* GetDialog() const { return Dialog(); }
 
-    // Milliseconds of a monotonic clock; tests may put in their own (empty: steady clock).
+    // Milliseconds of a monotonic clock, read at every position setting; tests
+    // may put in their own (empty: the system's coarse monotonic clock, a tick
+    // of a few milliseconds, or the steady clock where there is none).
     static void SetClock(std::function<int64()> clock);
     static int64 Now();
 
@@ -57,13 +61,15 @@ public:
     static void SetObserver(Observer observer);
 
 private:
+    QDialog* Dialog() const;
     void Notify(const char* event) const;
     void ProcessEvents();
-    void ShowState();
+    void ShowState() const;
 
-    QPointer<QDialog> dialog;
-    QLabel* label = nullptr;
-    QProgressBar* bar = nullptr;
+    mutable bool made = false; // the window was made; it may be gone since
+    mutable QPointer<QDialog> dialog;
+    mutable QLabel* label = nullptr;
+    mutable QProgressBar* bar = nullptr;
     String text;
     int pos = 0;
     int total = 0;
