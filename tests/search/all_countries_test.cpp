@@ -78,15 +78,7 @@ TEST_F(SearchWindow, ClosingTheOuterProgressWindowChangesNoRow)
     Press();
     const std::vector<Row> undisturbed = Rows();
 
-    Progress::SetClock([] { static int64 t = 0; return t += 100; });
-    int closes = 0;
-    Progress::SetObserver([&](const char* event, int, int) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if(std::string(event) == "set" && modal) {
-            modal->close();
-            closes++;
-        }
-    });
+    CloseProgressWindowAtSettings(4);
     Press();
     EXPECT_GE(closes, 2) << "closed, then opened again by the next setting";
     EXPECT_EQ(Rows(), undisturbed);

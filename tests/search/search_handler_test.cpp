@@ -138,15 +138,7 @@ TEST_F(SearchWindow, ClosingTheProgressWindowDoesNotStopTheSearch)
     Press();
     const std::vector<Row> undisturbed = Rows();
 
-    Progress::SetClock([] { static int64 t = 0; return t += 100; });
-    int closes = 0;
-    Progress::SetObserver([&](const char* event, int, int) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if(std::string(event) == "set" && modal && closes < 5) {
-            modal->close(); // the user's close box
-            closes++;
-        }
-    });
+    CloseProgressWindowAtSettings(5);
     Press();
     EXPECT_EQ(closes, 5);
     EXPECT_EQ(Rows(), undisturbed);

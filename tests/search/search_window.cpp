@@ -115,3 +115,15 @@ int SearchWindow::CountEvents(const char* event) const
     return static_cast<int>(std::count_if(progress.begin(), progress.end(),
                                           [&](const ProgressEvent& e) { return e.event == event; }));
 }
+
+void SearchWindow::CloseProgressWindowAtSettings(int times)
+{
+    Progress::SetClock([] { static int64 t = 0; return t += 100; });
+    Progress::SetObserver([this, times](const char* event, int, int) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if(std::string(event) == "set" && modal && closes < times) {
+            modal->close();
+            closes++;
+        }
+    });
+}

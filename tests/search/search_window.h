@@ -44,6 +44,10 @@ protected:
     void ExpectNumberedFromOne() const;
     void FillWithRows(int n); // leftovers of an earlier search
     int CountEvents(const char* event) const;
+    // From here on every position setting is carried out, and the first
+    // `times` of them close the progress window as its close box would.
+    void CloseProgressWindowAtSettings(int times);
+    int closes = 0;
 
     quorvel window;
     std::vector<std::string> prompts;
