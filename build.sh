@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libbz2-dev bzip2
           libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
+          xvfb xauth xdotool x11-utils libx11-dev imagemagick fonts-dejavu-core
           clang libclang-rt-14-dev nodejs)
 
 install_missing() {
