@@ -54,14 +54,13 @@ RecordMatcher::RecordMatcher(MatchMode mode, int fieldCode, const String& criter
 
 bool RecordMatcher::Matches(const String& line)
 {
-    split = false;
     if(everything)
         return true;
     return fieldCode == 0 ? MatchesRecord(line) : MatchesField(line);
 }
 
 // Most lines do not match: the field is found and lower-cased in place, and
-// the line is split into its fields only for a match (FieldsOf).
+// the line is split into its fields only for a match, by the caller.
 bool RecordMatcher::MatchesField(const String& line)
 {
     std::string_view field;
@@ -90,12 +89,4 @@ bool RecordMatcher::MatchesRecord(const String& line)
         record.Cat('|');
     record.Replace("| ", "|");
     return record.Find(framed) >= 0;
-}
-
-Vector<String>& RecordMatcher::FieldsOf(const String& line)
-{
-    if(!split)
-        fields = SplitLine(line);
-    split = true;
-    return fields;
 }

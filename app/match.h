@@ -19,10 +19,6 @@ public:
     // Tests one stored line (neither trimmed nor lower-cased).
     bool Matches(const Upp::String& line);
 
-    // The fields of the line last tested: kept from the test when it split the
-    // line, split now otherwise.
-    Upp::Vector<Upp::String>& FieldsOf(const Upp::String& line);
-
 private:
     bool MatchesField(const Upp::String& line);
     bool MatchesRecord(const Upp::String& line);
@@ -32,8 +28,6 @@ private:
     Upp::String c;      // the criterion
     Upp::String framed; // "|" + c, or "|" + c + "|": what the all-fields tests look for
     bool everything;    // "*" with Contains matches every line
-    bool split = false;
-    Upp::Vector<Upp::String> fields;
     Upp::String lower;  // reused per line
     Upp::String record; // reused per line
 };

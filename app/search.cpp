@@ -63,7 +63,7 @@ void SearchList(quorvel& window, int country, MatchMode mode)
             continue;
         if(!matcher.Matches(line))
             continue;
-        Vector<String>& fields = matcher.FieldsOf(line);
+        Vector<String> fields = SplitLine(line);
         // A line of separators only holds no record: it takes no row.
         if(fields.IsEmpty())
             continue;

@@ -60,17 +60,6 @@ const MatcherCase MATCHER_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RecordMatcherTest, ::testing::ValuesIn(MATCHER_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RecordMatcher, KeepsTheFieldsItSplitAndSplitsOtherwise)
-{
-    RecordMatcher byField(MatchMode::Contains, 1, "ash");
-    ASSERT_TRUE(byField.Matches("Ash|Kent|England"));
-    EXPECT_EQ(byField.FieldsOf("Ash|Kent|England"), (Vector<String>{"Ash", "Kent", "England"}));
-
-    RecordMatcher byRecord(MatchMode::Contains, 0, "kent");
-    ASSERT_TRUE(byRecord.Matches("Ash|Kent|England"));
-    EXPECT_EQ(byRecord.FieldsOf("Ash|Kent|England"), (Vector<String>{"Ash", "Kent", "England"}));
-}
-
 TEST(MatchModeOfKey, AnyKeyButOneAndTwoSearchesAsContains)
 {
     EXPECT_EQ(MatchModeOfKey(0), MatchMode::Contains);
