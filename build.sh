@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libbz2-dev bzip2
-          libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool x11-utils libx11-dev imagemagick fonts-dejavu-core
           clang libclang-rt-14-dev nodejs)
 

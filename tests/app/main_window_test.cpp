@@ -2,6 +2,7 @@
 
 #include <quorvel.h>
 #include <run_main_window.h>
+#include <window_system_input.h>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -206,13 +207,24 @@ TEST_F(MainWindowTest, RowNumbersCountFromOneAfterEverySort)
     for(int r = 0; r < 3; r++)
         array.Set(r, 0, towns[r]);
     window->Open();
-    for(int column : {1, 1, 0}) {
-        ClickHeaderSection(array.GetTableView()->horizontalHeader(), column);
+    const struct {
+        int column;
+        std::vector<String> towns; // top to bottom after the click
+    } clicks[] = {
+        {1, {"Ayr", "Perth", "Wick"}}, // "Town": ascending
+        {1, {"Wick", "Perth", "Ayr"}}, // again: reversed
+        {0, {"Wick", "Perth", "Ayr"}}, // the row numbers sort by position: nothing moves
+    };
+    for(const auto& click : clicks) {
+        ClickHeaderSection(array.GetTableView()->horizontalHeader(), click.column);
+        std::vector<String> shown;
         for(int r = 0; r < 3; r++) {
-            Value shown = array.GetShown(r, 0);
-            EXPECT_TRUE(shown.Is<int64>());
-            EXPECT_EQ(shown.ToInt64(), r + 1);
+            shown.push_back(String(array.Get(r, 0)));
+            Value number = array.GetShown(r, 0);
+            EXPECT_TRUE(number.Is<int64>());
+            EXPECT_EQ(number.ToInt64(), r + 1);
         }
+        EXPECT_EQ(shown, click.towns) << "after a click on column " << click.column;
     }
 }
 
@@ -301,22 +313,27 @@ TEST(BindSearchAction, HoldsOneReferenceAndCallsTheMemberOnTheWindow)
 
 TEST(RunMainWindow, ReturnsWhenTheUserClosesTheWindow)
 {
-    bool closed = false;
+    bool requested = false;
     QTimer::singleShot(0, [&] {
         for(QWidget* w : QApplication::topLevelWidgets())
-            if(w->isVisible() && w->windowTitle() == "Quorvel")
-                closed = w->close();
+            if(w->isVisible() && w->windowTitle() == "Quorvel") {
+                WindowSystemInput::CloseRequest(w);
+                requested = true;
+            }
     });
+    bool watchdogFired = false;
     QTimer watchdog; // a run that never ends fails instead of hanging
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        watchdogFired = true;
         for(QWidget* w : QApplication::topLevelWidgets())
             w->hide();
         QCoreApplication::exit(1);
     });
     watchdog.start(10000);
     RunMainWindow();
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(requested);
+    EXPECT_FALSE(watchdogFired) << "the close request did not end the run";
 }
 
 } // namespace

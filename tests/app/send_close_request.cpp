@@ -1,6 +1,8 @@
 // Sends a window the close request a window manager sends for its close box
 // (WM_DELETE_WINDOW), so tests can close a real window without a window manager.
 //   send_close_request WINDOW_ID
+#include <x_server.h>
+
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -17,16 +19,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "send_close_request: cannot open display\n");
         return 1;
     }
-    Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
+    bool sent = SendCloseRequest(display, std::strtoul(argv[1], nullptr, 0));
     XCloseDisplay(display);
     return sent ? 0 : 1;
 }

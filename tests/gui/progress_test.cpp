@@ -1,16 +1,22 @@
+#include "test_support.h"
+
 #include <upp/gui/ArrayCtrl.h>
+#include <upp/gui/Button.h>
 #include <upp/gui/Progress.h>
 #include <upp/gui/TopWindow.h>
+#include <window_system_input.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 using namespace Upp;
+namespace Input = WindowSystemInput;
 
 namespace {
 
@@ -21,7 +27,11 @@ protected:
         Progress::SetClock([this] { return now; });
         Progress::SetObserver([this](const char* event, int, int) { events.push_back(event); });
         main.SetRect(Rect(0, 0, 300, 200));
+        button.LeftPos(10, 80).TopPos(10, 30);
+        main.Add(button);
+        button.WhenPush = MakeCallback([this] { pushes++; });
         main.Open();
+        QApplication::processEvents();
     }
 
     void TearDown() override
@@ -42,9 +52,14 @@ protected:
 
     QProgressBar* Bar(Progress& p) { return p.GetDialog()->findChild<QProgressBar*>(); }
 
+    // A click on the main window's button, queued as the window system queues it.
+    void ClickMainWindow() { Input::Click(button.GetWidget()); }
+
     int64 now = 1000;
     std::vector<std::string> events;
     TopWindow main;
+    Button button;
+    int pushes = 0;
 };
 
 TEST_F(ProgressTest, IsATitledModalWindowWithoutCancelButton)
@@ -120,10 +135,10 @@ TEST_F(ProgressTest, ClosedByTheUserItComesBackAtTheNextSettingCarriedOut)
 {
     Progress p;
     p.Open();
-    p.GetDialog()->close(); // the close box
+    Input::CloseRequest(p.GetDialog()); // the close box
+    QApplication::processEvents();
     EXPECT_FALSE(p.IsOpen());
     EXPECT_FALSE(p.Canceled());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // the other windows take input again
 
     auto handled = QueueEvent();
     now += 10;
@@ -137,6 +152,52 @@ TEST_F(ProgressTest, ClosedByTheUserItComesBackAtTheNextSettingCarriedOut)
     EXPECT_EQ(Count("open"), 2);
     EXPECT_TRUE(*handled);
     EXPECT_EQ(QApplication::activeModalWidget(), p.GetDialog());
+}
+
+TEST_F(ProgressTest, OtherWindowsTakeNoInputUntilItIsCancelledEvenWhenClosedByTheUser)
+{
+    Progress p;
+    p.Open();
+    ClickMainWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(pushes, 0) << "shown";
+
+    Input::CloseRequest(p.GetDialog());
+    ClickMainWindow(); // right after the close box, in the same event turn
+    QApplication::processEvents();
+    EXPECT_FALSE(p.IsOpen());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(pushes, 0) << "closed by its close box";
+
+    p.Cancel();
+    ClickMainWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(pushes, 1) << "cancelled: input acts at once";
+}
+
+TEST_F(ProgressTest, CancelDropsInputThatWaitedForAnEventTurn)
+{
+    Progress p;
+    p.Open();
+    Input::CloseRequest(p.GetDialog());
+    QApplication::processEvents();
+    ClickMainWindow(); // arrives while the work handles no events
+    p.Cancel();
+    QApplication::processEvents();
+    EXPECT_EQ(pushes, 0);
+}
+
+TEST_F(ProgressTest, DestroyingItGivesTheOtherWindowsTheirInputBack)
+{
+    {
+        Progress p;
+        p.Open();
+        Input::CloseRequest(p.GetDialog());
+        QApplication::processEvents();
+    }
+    ClickMainWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(pushes, 1);
 }
 
 TEST_F(ProgressTest, CancelClosesItAndReleasesTheOtherWindows)
@@ -175,11 +236,21 @@ TEST_F(ProgressTest, DestroyingItClosesIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(ProgressClock, SteadyClockNeverGoesBack)
+TEST(ProgressClock, CountsMillisecondsAndNeverGoesBack)
 {
-    int64 a = Progress::Now();
-    int64 b = Progress::Now();
-    EXPECT_LE(a, b);
+    using namespace std::chrono;
+    Progress::SetClock(nullptr); // the system's
+    const int64 start = Progress::Now();
+    int64 last = start;
+    const auto until = steady_clock::now() + milliseconds(120);
+    while(steady_clock::now() < until) {
+        const int64 now = Progress::Now();
+        ASSERT_GE(now, last);
+        last = now;
+    }
+    // A coarse tick may lag by up to 10 ms; the upper bound only rules out finer units.
+    EXPECT_GE(last - start, 100);
+    EXPECT_LT(last - start, 10000);
 }
 
 } // namespace

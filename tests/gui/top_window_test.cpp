@@ -1,4 +1,6 @@
+#include <upp/gui/Progress.h>
 #include <upp/gui/TopWindow.h>
+#include <window_system_input.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace Upp;
+namespace Input = WindowSystemInput;
 
 namespace {
 
@@ -109,20 +112,49 @@ TEST(TopWindow, CloseRequestEndsTheRun)
     EXPECT_FALSE(w.InLoop());
 }
 
-TEST(TopWindow, CloseRequestIsIgnoredWhileDisabled)
+// What keeps a window's close box from ending its run, and what gives it back.
+struct CloseHold {
+    const char* name;
+    void (*hold)(TopWindow& w, Progress& p);
+    void (*release)(TopWindow& w, Progress& p);
+};
+void PrintTo(const CloseHold& h, std::ostream* os) { *os << h.name; }
+
+class CloseRequestWhileHeld : public ::testing::TestWithParam<CloseHold> {};
+
+TEST_P(CloseRequestWhileHeld, IsRefusedThenEndsTheRunOnceReleased)
 {
     TopWindow w;
     w.SetRect(Rect(0, 0, 100, 100));
-    bool refusedWhileDisabled = false;
+    bool refused = false;
     EXPECT_TRUE(RunWith(w, [&] {
-        w.Disable();
-        refusedWhileDisabled = !w.GetWidget()->close() && w.IsOpen() && w.InLoop();
-        w.Enable();
-        w.GetWidget()->close();
+        Progress p;
+        GetParam().hold(w, p);
+        Input::CloseRequest(w.GetWidget());
+        QApplication::processEvents();
+        refused = w.IsOpen() && w.InLoop();
+        GetParam().release(w, p);
+        Input::CloseRequest(w.GetWidget()); // handled by the run's own loop
     }));
-    EXPECT_TRUE(refusedWhileDisabled);
+    EXPECT_TRUE(refused);
     EXPECT_FALSE(w.IsOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, CloseRequestWhileHeld,
+    ::testing::Values(
+        CloseHold{"disabled", [](TopWindow& w, Progress&) { w.Disable(); }, [](TopWindow& w, Progress&) { w.Enable(); }},
+        CloseHold{"progress_window_shown", [](TopWindow&, Progress& p) { p.Open(); },
+                  [](TopWindow&, Progress& p) { p.Cancel(); }},
+        CloseHold{"progress_window_closed_by_its_close_box",
+                  [](TopWindow&, Progress& p) {
+                      p.Open();
+                      Input::CloseRequest(p.GetDialog());
+                      QApplication::processEvents();
+                      ASSERT_FALSE(p.IsOpen());
+                  },
+                  [](TopWindow&, Progress& p) { p.Cancel(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TopWindow, AppModalRunBlocksOtherWindowsOnlyWhileItRuns)
 {

@@ -61,7 +61,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 
 } // namespace
 
-ChildResult RunChild(const fs::path& program, const ChildOptions& options)
+ChildProcess::ChildProcess(const fs::path& program, const ChildOptions& options)
 {
     std::vector<std::string> argTexts = {program.string()};
     argTexts.insert(argTexts.end(), options.args.begin(), options.args.end());
@@ -70,12 +70,13 @@ ChildResult RunChild(const fs::path& program, const ChildOptions& options)
     std::vector<char*> envp = Pointers(envTexts);
     bool dropToNobody = options.asNobody && geteuid() == 0;
 
-    FILE* out = std::tmpfile();
-    FILE* err = std::tmpfile();
+    out = std::tmpfile();
+    err = std::tmpfile();
     if(!out || !err)
         throw std::runtime_error("tmpfile failed");
 
-    pid_t pid = fork();
+    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
+    pid = fork();
     if(pid < 0)
         throw std::runtime_error("fork failed");
     if(pid == 0) {
@@ -92,10 +93,24 @@ ChildResult RunChild(const fs::path& program, const ChildOptions& options)
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+}
 
+ChildProcess::~ChildProcess()
+{
+    if(pid > 0) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    if(out)
+        std::fclose(out);
+    if(err)
+        std::fclose(err);
+}
+
+ChildResult ChildProcess::Wait()
+{
     ChildResult result;
     int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
     while(waitpid(pid, &status, WNOHANG) == 0) {
         if(std::chrono::steady_clock::now() >= deadline) {
             result.timedOut = true;
@@ -105,6 +120,7 @@ ChildResult RunChild(const fs::path& program, const ChildOptions& options)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    pid = -1;
     if(!result.timedOut) {
         result.exited = WIFEXITED(status);
         result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
@@ -112,9 +128,12 @@ ChildResult RunChild(const fs::path& program, const ChildOptions& options)
     }
     result.out = ReadAll(out);
     result.err = ReadAll(err);
-    std::fclose(out);
-    std::fclose(err);
     return result;
+}
+
+ChildResult RunChild(const fs::path& program, const ChildOptions& options)
+{
+    return ChildProcess(program, options).Wait();
 }
 
 TempFolder::TempFolder()

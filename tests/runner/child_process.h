@@ -1,6 +1,8 @@
 #pragma once
 // Runs a program as a child process with a controlled environment, for tests
 // of what a whole process does at start-up and at its end.
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,25 @@ struct ChildResult {
     bool EndedAbnormally() const { return !timedOut && (signal != 0 || (exited && exitCode != 0)); }
 };
 
+// A child started and left running, in a process group of its own.
+class ChildProcess {
+public:
+    ChildProcess(const std::filesystem::path& program, const ChildOptions& options);
+    ~ChildProcess(); // kills it if it still runs
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits for its end until options.timeoutMs after its start, then kills it.
+    ChildResult Wait();
+
+private:
+    int pid = -1;
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+// Starts the child and waits for it.
 ChildResult RunChild(const std::filesystem::path& program, const ChildOptions& options);
 
 // A fresh folder under /tmp, open to every user, removed with its contents.

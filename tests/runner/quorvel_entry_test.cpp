@@ -1,6 +1,8 @@
 // The real program's entry, started through a shell as a user would.
 #include "child_process.h"
 
+#include <x_server.h>
+
 #include <gtest/gtest.h>
 
 #include <upp/core/Lang.h>
@@ -48,11 +50,24 @@ class QuorvelOrdinaryArgument : public ::testing::TestWithParam<ShellCase> {};
 
 TEST_P(QuorvelOrdinaryArgument, OpensTheWindowAndWritesNothing)
 {
+    XServer server;
+    if(!server.IsRunning())
+        GTEST_SKIP() << server.Error();
     TempFolder folder;
-    // The main window runs until closed; still running after a while is the
-    // sign that it opened.
-    ChildResult r = RunQuorvel(folder, GetParam().commandLine, 3000);
-    EXPECT_TRUE(r.timedOut) << Describe(r);
+    fs::path program = CopyProgram(QUORVEL_EXE, folder.Path());
+    ChildOptions options;
+    options.args = {"-c", GetParam().commandLine, program.string()};
+    options.env = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", server.DisplayName()}};
+    options.timeoutMs = 30000;
+    ChildProcess quorvel("/bin/sh", options);
+
+    const unsigned long window = server.WaitForWindow("Quorvel", 20000);
+    EXPECT_NE(window, 0u) << "no window titled Quorvel came on the screen";
+    if(window) {
+        EXPECT_TRUE(server.SendCloseRequest(window));
+    }
+    ChildResult r = quorvel.Wait();
+    EXPECT_TRUE(r.exited && r.exitCode == 0) << Describe(r);
     EXPECT_FALSE(fs::exists(folder / "quorvel.tr"));
 }
 

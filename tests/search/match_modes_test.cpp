@@ -22,7 +22,14 @@ class MatchCount : public SearchWindow, public ::testing::WithParamInterface<Cou
 TEST_P(MatchCount, FindsTheRecordsTheListsHold)
 {
     const CountCase& c = GetParam();
+    if(c.match < CONTAINS || c.match > EXACT) {
+        // The chooser offers no such key: give it an entry that has it, and
+        // start from a mode other than "Contains" so that the key must count.
+        window.match.Add(c.match, "Other");
+        window.match.SetData(EXACT);
+    }
     Choose(c.country, c.field, c.match, c.criterion);
+    ASSERT_EQ(window.match.GetData(), Value(c.match));
     Press();
     EXPECT_EQ(window.array.GetCount(), c.rows);
     EXPECT_TRUE(prompts.empty());

@@ -1,4 +1,5 @@
 #include "search_window.h"
+#include <window_system_input.h>
 #include <QApplication>
 #include <algorithm>
 #include <fstream>
@@ -51,7 +52,11 @@ std::vector<std::string> Lower(std::vector<std::string> lines)
 void SearchWindow::SetUp()
 {
     SetPromptHook([this](const String&, const String& text, const char*) { prompts.push_back(text.ToStd()); });
-    Progress::SetObserver([this](const char* event, int pos, int total) { progress.push_back({event, pos, total}); });
+    Progress::SetObserver([this](const char* event, int pos, int total) {
+        progress.push_back({event, pos, total});
+        if(atMoment)
+            atMoment(event);
+    });
 }
 
 void SearchWindow::TearDown()
@@ -116,13 +121,26 @@ int SearchWindow::CountEvents(const char* event) const
                                           [&](const ProgressEvent& e) { return e.event == event; }));
 }
 
+void SearchWindow::AtProgressMoments(std::function<void(const std::string&)> act, int clockStep)
+{
+    Progress::SetClock([clockStep, t = int64(0)]() mutable { return t += clockStep; });
+    atMoment = std::move(act);
+}
+
+QWidget* SearchWindow::ShownProgressWindow()
+{
+    for(QWidget* w : QApplication::topLevelWidgets())
+        if(w->isVisible() && w->windowTitle() == "Working...")
+            return w;
+    return nullptr;
+}
+
 void SearchWindow::CloseProgressWindowAtSettings(int times)
 {
-    Progress::SetClock([] { static int64 t = 0; return t += 100; });
-    Progress::SetObserver([this, times](const char* event, int, int) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if(std::string(event) == "set" && modal && closes < times) {
-            modal->close();
+    AtProgressMoments([this, times](const std::string& moment) {
+        QWidget* shown = ShownProgressWindow();
+        if(moment == "set" && shown && closes < times) {
+            WindowSystemInput::CloseRequest(shown);
             closes++;
         }
     });

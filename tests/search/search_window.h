@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "quorvel.h"
 #include <QApplication>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,24 @@ protected:
     void ExpectNumberedFromOne() const;
     void FillWithRows(int n); // leftovers of an earlier search
     int CountEvents(const char* event) const;
-    // From here on every position setting is carried out, and the first
-    // `times` of them close the progress window as its close box would.
+    // From here on a position setting is carried out at every `clockStep`-th
+    // reading of the clock (100: every setting; 2: every 25th), and `act` runs
+    // at each of the progress window's moments ("open", "text", "set" for a
+    // setting carried out, "cancel") before that moment handles its events.
+    void AtProgressMoments(std::function<void(const std::string& moment)> act, int clockStep = 100);
+    // The progress window while it is on the screen, else null.
+    static QWidget* ShownProgressWindow();
+    // From here on every position setting is carried out, and at the first
+    // `times` of them that find the progress window shown the user closes it
+    // by its close box: the request is handled during that setting, and the
+    // window stays hidden until the next setting carried out.
     void CloseProgressWindowAtSettings(int times);
     int closes = 0;
 
     quorvel window;
     std::vector<std::string> prompts;
     std::vector<ProgressEvent> progress;
+
+private:
+    std::function<void(const std::string&)> atMoment;
 };

@@ -1,6 +1,7 @@
 #include "Progress.h"
 
 #include "ArrayModel.h"
+#include "InputLock.h"
 #include "QtText.h"
 
 #include <upp/core/Lang.h>
@@ -85,6 +86,7 @@ QDialog* Progress::Dialog() const
 
 Progress::~Progress()
 {
+    lock.reset();
     delete dialog.data();
 }
 
@@ -124,6 +126,8 @@ void Progress::Open()
         if(owner && owner != dialog)
             dialog->setParent(owner, dialog->windowFlags());
     }
+    if(!lock && !cancelled)
+        lock = std::make_unique<InputLock>(dialog);
     dialog->show();
     dialog->activateWindow();
     Notify("open");
@@ -180,6 +184,12 @@ void Progress::Cancel()
     if(dialog)
         dialog->hide();
     Notify("cancel");
+    if(lock) {
+        // Input that reached the other windows while no events were handled
+        // waits in the queue: drop it now, or it would act once the work is done.
+        ProcessEvents();
+        lock.reset();
+    }
 }
 
 } // namespace Upp

@@ -1,8 +1,11 @@
 #pragma once
 // A small application-modal progress window: title "Working...", a line of
-// text and a bar; it has no Cancel button. While it is open the program's other
-// windows take no input. Its close box only hides it: the next position setting
-// carried out opens it again.
+// text and a bar; it has no Cancel button. Its close box only hides it: the
+// next position setting carried out opens it again.
+//
+// From its first opening until it is cancelled or destroyed, the program's
+// other windows take no input, even while the close box has it hidden; input
+// they were sent meanwhile is dropped when it is cancelled, not handled later.
 //
 // A position setting is carried out only when Granularity milliseconds have
 // passed since the window was created or since the last one carried out; one
@@ -15,11 +18,14 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 
 namespace Upp {
+
+class InputLock;
 
 class Progress {
 public:
@@ -40,7 +46,8 @@ public:
     void Set(int pos, int total);
     int GetPos() const { return pos; }
     int GetTotal() const { return total; }
-    // Sets the cancelled state and closes the window.
+    // Sets the cancelled state, closes the window and gives the other windows
+    // their input back.
     void Cancel();
     bool Canceled() const { return cancelled; }
     bool IsOpen() const;
@@ -70,6 +77,7 @@ private:
     mutable QPointer<QDialog> dialog;
     mutable QLabel* label = nullptr;
     mutable QProgressBar* bar = nullptr;
+    std::unique_ptr<InputLock> lock;
     String text;
     int pos = 0;
     int total = 0;

@@ -1,0 +1,206 @@
+// The user at the main window while a search runs. Input reaches the program as
+// a window system delivers it: queued, then handled at the search's own event
+// turns. Nothing of it may act on the main window until the search has ended,
+// and then everything acts again at once.
+#include "search_window.h"
+#include <window_system_input.h>
+
+#include <QHeaderView>
+#include <QTableView>
+
+using namespace Upp;
+namespace Input = WindowSystemInput;
+
+namespace {
+
+// What the user can change, and how many searches have run.
+struct WindowState {
+    std::vector<Row> rows;
+    std::string criterion;
+    int country, field, match;
+    bool open;
+    int searches;
+    bool operator==(const WindowState&) const = default;
+};
+
+void PrintTo(const WindowState& s, std::ostream* os)
+{
+    *os << s.rows.size() << " rows, criterion \"" << s.criterion << "\", choosers " << s.country << '/' << s.field
+        << '/' << s.match << (s.open ? ", open" : ", closed") << ", " << s.searches << " searches";
+}
+
+QWidget* HeaderViewport(quorvel& w)
+{
+    return w.array.GetTableView()->horizontalHeader()->viewport();
+}
+
+QPoint SectionCentre(QHeaderView* header, int section)
+{
+    return QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+}
+
+} // namespace
+
+struct UserAct {
+    const char* name;
+    void (*queue)(quorvel& w);
+};
+void PrintTo(const UserAct& a, std::ostream* os) { *os << a.name; }
+
+void ClickSearch(quorvel& w) { Input::Click(w.searchbutton.GetWidget()); }
+// The search was started by a click, so the button has the keyboard focus.
+void SpaceOnSearch(quorvel& w) { Input::Key(w.GetWidget(), Qt::Key_Space, " "); }
+void EnterOnSearch(quorvel& w) { Input::Key(w.GetWidget(), Qt::Key_Return, "\r"); }
+void TypeInCriterion(quorvel& w)
+{
+    Input::Click(w.criteria.GetWidget());
+    Input::Key(w.GetWidget(), Qt::Key_X, "x");
+}
+void TurnEveryChooser(quorvel& w)
+{
+    Input::WheelDown(w.county.GetWidget());
+    Input::WheelDown(w.searchfield.GetWidget());
+    Input::WheelDown(w.match.GetWidget());
+}
+void ClickCountyHeader(quorvel& w)
+{
+    Input::Click(HeaderViewport(w), SectionCentre(w.array.GetTableView()->horizontalHeader(), 2));
+}
+void CloseMainWindow(quorvel& w) { Input::CloseRequest(w.GetWidget()); }
+void EverythingAtOnce(quorvel& w)
+{
+    TypeInCriterion(w);
+    TurnEveryChooser(w);
+    ClickCountyHeader(w);
+    EnterOnSearch(w);
+    ClickSearch(w);
+    CloseMainWindow(w);
+}
+
+const UserAct USER_ACTS[] = {
+    {"click_search", ClickSearch},
+    {"space_on_search", SpaceOnSearch},
+    {"enter_on_search", EnterOnSearch},
+    {"type_in_criterion", TypeInCriterion},
+    {"turn_every_chooser", TurnEveryChooser},
+    {"click_county_header", ClickCountyHeader},
+    {"close_main_window", CloseMainWindow},
+    {"everything_at_once", EverythingAtOnce},
+};
+
+struct SearchKind {
+    const char* name;
+    int country, field, match;
+    const char* criterion;
+    int clockStep;    // see AtProgressMoments
+    int actAtSetting; // the user acts at this setting carried out,
+    int actAtCancel;  // or unseen before this cancel, the search's last
+};
+void PrintTo(const SearchKind& k, std::ostream* os) { *os << k.name; }
+
+const SearchKind SEARCH_KINDS[] = {
+    {"one_list", ENGLAND, ALL_FIELDS, CONTAINS, "ton", 2, 60, 1}, // about 145 settings carried out
+    // the setting before "Northern Ireland"; each list's routine cancels a progress window of its own
+    {"all_countries", ALL, ALL_FIELDS, CONTAINS, "ton", 100, 2, 5},
+    {"listing", ALL, TOWN, EXACT, "*", 2, 80, 1}, // about 185 settings carried out
+};
+
+// When the user's input reaches the program.
+enum class When {
+    // handled at a position setting, the progress window on the screen
+    WhileTheProgressWindowIsShown,
+    // the user closes the progress window by its close box, then acts: all of
+    // it handled at one position setting
+    AfterClosingTheProgressWindow,
+    // the user acts while the search handles no events; the input waits in the
+    // queue until the search is done
+    WhileNoEventsAreHandled,
+};
+
+class UserDuringSearch : public SearchWindow,
+                         public ::testing::WithParamInterface<std::tuple<SearchKind, UserAct, When>> {
+protected:
+    void SetUp() override
+    {
+        SearchWindow::SetUp();
+        window.Open();
+        QApplication::processEvents();
+    }
+
+    // As a user starts it: a click on "Search", handled at the next event turn.
+    void ClickSearchAndHandleEvents()
+    {
+        Input::Click(window.searchbutton.GetWidget());
+        QApplication::processEvents();
+    }
+
+    WindowState State() const
+    {
+        return {Rows(),
+                String(window.criteria.GetData()).ToStd(),
+                window.county.GetIndex(),
+                window.searchfield.GetIndex(),
+                window.match.GetIndex(),
+                window.IsOpen(),
+                CountEvents("text")};
+    }
+};
+
+TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
+{
+    const auto& [kind, act, when] = GetParam();
+    Choose(kind.country, kind.field, kind.match, kind.criterion);
+    ClickSearchAndHandleEvents();
+    WindowState expected = State();
+    ASSERT_EQ(expected.searches, 1);
+    ASSERT_FALSE(expected.rows.empty());
+
+    int settings = 0;
+    int cancels = 0;
+    bool acted = false;
+    AtProgressMoments(
+        [&](const std::string& moment) {
+            if(acted) // once: a search the input started must not start another
+                return;
+            if(when == When::WhileNoEventsAreHandled) {
+                if(moment != "cancel" || ++cancels != kind.actAtCancel)
+                    return;
+            }
+            else {
+                if(moment != "set" || ++settings != kind.actAtSetting)
+                    return;
+                QWidget* shown = ShownProgressWindow();
+                ASSERT_NE(shown, nullptr);
+                if(when == When::AfterClosingTheProgressWindow)
+                    Input::CloseRequest(shown);
+            }
+            act.queue(window);
+            acted = true;
+        },
+        kind.clockStep);
+    ClickSearchAndHandleEvents();
+    ASSERT_TRUE(acted);
+    expected.searches = 2;
+    EXPECT_EQ(State(), expected) << "the search must end as it would have undisturbed";
+    EXPECT_EQ(window.batchTotal, 0);
+    EXPECT_EQ(ShownProgressWindow(), nullptr);
+
+    AtProgressMoments({}, kind.clockStep);
+    act.queue(window);
+    QApplication::processEvents();
+    EXPECT_NE(State(), expected) << "after the search the same input must act";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<UserDuringSearch::ParamType>& info)
+{
+    const char* const when[] = {"_progress_shown", "_after_closing_progress", "_while_busy"};
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
+           when[static_cast<int>(std::get<2>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserDuringSearch,
+    ::testing::Combine(::testing::ValuesIn(SEARCH_KINDS), ::testing::ValuesIn(USER_ACTS),
+                       ::testing::Values(When::WhileTheProgressWindowIsShown, When::AfterClosingTheProgressWindow,
+                                         When::WhileNoEventsAreHandled)),
+    CaseName);

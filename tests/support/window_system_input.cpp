@@ -1,0 +1,81 @@
+#include "window_system_input.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace WindowSystemInput {
+
+namespace {
+
+using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+QWindow* TopLevel(QWidget* widget)
+{
+    return widget->window()->windowHandle();
+}
+
+// Each click comes a double-click interval after the one before, as separate
+// clicks of a person do: Qt would take two quick clicks on one spot for a
+// double click, even when the first was held back.
+ulong NextClickTime()
+{
+    static ulong time = 0;
+    return time += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+}
+
+void Mouse(QWidget* target, QPoint at, ulong time, Qt::MouseButtons state, QEvent::Type type)
+{
+    const QPoint local = target->mapTo(target->window(), at);
+    QWindowSystemInterface::handleMouseEvent<Queued>(TopLevel(target), time, local, target->mapToGlobal(at), state,
+                                                     Qt::LeftButton, type);
+}
+
+} // namespace
+
+void Click(QWidget* target)
+{
+    Click(target, target->rect().center());
+}
+
+void Click(QWidget* target, QPoint at)
+{
+    const ulong time = NextClickTime();
+    Mouse(target, at, time, Qt::LeftButton, QEvent::MouseButtonPress);
+    Mouse(target, at, time, Qt::NoButton, QEvent::MouseButtonRelease);
+}
+
+void WheelDown(QWidget* target)
+{
+    const QPoint at = target->rect().center();
+    // Wheel events have no delivery choice: they are queued unless the whole
+    // interface was made synchronous, which nothing here does.
+    QWindowSystemInterface::handleWheelEvent(TopLevel(target), target->mapTo(target->window(), at),
+                                             target->mapToGlobal(at), QPoint(), QPoint(0, -120));
+}
+
+void Key(QWidget* window, int key, const QString& text)
+{
+    KeyDown(window, key, text);
+    KeyUp(window, key, text);
+}
+
+void KeyDown(QWidget* window, int key, const QString& text, bool autoRepeat)
+{
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), QEvent::KeyPress, key, Qt::NoModifier, text,
+                                                   autoRepeat);
+}
+
+void KeyUp(QWidget* window, int key, const QString& text)
+{
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+void CloseRequest(QWidget* window)
+{
+    QWindowSystemInterface::handleCloseEvent<Queued>(TopLevel(window));
+}
+
+} // namespace WindowSystemInput
