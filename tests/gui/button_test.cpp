@@ -3,6 +3,7 @@
 #include <upp/core/Lang.h>
 #include <upp/gui/Button.h>
 #include <upp/gui/TopWindow.h>
+#include <window_system_input.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -63,6 +64,7 @@ struct KeyCase {
     Qt::Key key;
     int pushes;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonKeyTest : public ButtonTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -91,6 +93,37 @@ TEST_F(ButtonTest, HeldKeyPushesOnce)
     }
     EXPECT_EQ(pushes, 2);
 }
+
+// How a held key reaches the button from X11: a press, then each repeat as a
+// release and a press with one timestamp, then the release. Qt flags most
+// repeats but misses some; the button must push once all the same.
+class ButtonHeldKeyTest : public ButtonTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ButtonHeldKeyTest, PushesOnceWhetherOrNotARepeatIsFlagged)
+{
+    const Qt::Key key = GetParam().key;
+    QWidget* w = window.GetWidget();
+    const unsigned long down = WindowSystemInput::NextGestureTime();
+    WindowSystemInput::KeyDown(w, key, " ", down);
+    for(int i = 1; i <= 6; i++) {
+        const unsigned long at = down + 660 + 40 * i;
+        const bool flagged = i % 2 == 0;
+        WindowSystemInput::KeyUp(w, key, " ", at, flagged);
+        WindowSystemInput::KeyDown(w, key, " ", at, flagged);
+    }
+    WindowSystemInput::KeyUp(w, key, " ", down + 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(pushes, 1);
+
+    WindowSystemInput::Key(w, key, " "); // pressed anew
+    QApplication::processEvents();
+    EXPECT_EQ(pushes, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonHeldKeyTest,
+                         ::testing::Values(KeyCase{"Space", Qt::Key_Space, 1}, KeyCase{"Enter", Qt::Key_Enter, 1},
+                                           KeyCase{"Return", Qt::Key_Return, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ButtonTest, HandlerMayReplaceItsOwnCallback)
 {

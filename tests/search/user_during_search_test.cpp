@@ -117,8 +117,7 @@ enum class When {
     WhileNoEventsAreHandled,
 };
 
-class UserDuringSearch : public SearchWindow,
-                         public ::testing::WithParamInterface<std::tuple<SearchKind, UserAct, When>> {
+class UserAtTheWindow : public SearchWindow {
 protected:
     void SetUp() override
     {
@@ -145,6 +144,9 @@ protected:
                 CountEvents("text")};
     }
 };
+
+class UserDuringSearch : public UserAtTheWindow,
+                         public ::testing::WithParamInterface<std::tuple<SearchKind, UserAct, When>> {};
 
 TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
 {
@@ -204,3 +206,60 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(When::WhileTheProgressWindowIsShown, When::AfterClosingTheProgressWindow,
                                          When::WhileNoEventsAreHandled)),
     CaseName);
+
+struct HeldKey {
+    const char* name;
+    int key;
+    const char* text;
+};
+void PrintTo(const HeldKey& k, std::ostream* os) { *os << k.name; }
+
+class KeyHeldOnSearch : public UserAtTheWindow, public ::testing::WithParamInterface<HeldKey> {};
+
+// X11 repeats a held key as a release and a press with one timestamp, and Qt
+// misses some of those presses (seen under Xvfb: 5 of 113 repeats in 5 s).
+// Each missed one used to start a search anew, emptying the table every time.
+TEST_P(KeyHeldOnSearch, RunsOneSearchUntilReleased)
+{
+    const HeldKey& held = GetParam();
+    Choose(ENGLAND, ALL_FIELDS, CONTAINS, "ton");
+    ClickSearchAndHandleEvents(); // the button now has the keyboard focus
+    WindowState expected = State();
+
+    QWidget* w = window.GetWidget();
+    const unsigned long down = Input::NextGestureTime();
+    unsigned long repeat = down + 660; // X's default delay, then every 40 ms
+    auto missedRepeat = [&] {
+        repeat += 40;
+        Input::KeyUp(w, held.key, held.text, repeat);
+        Input::KeyDown(w, held.key, held.text, repeat);
+    };
+    int settings = 0;
+    AtProgressMoments(
+        [&](const std::string& moment) {
+            if(moment == "set" && ++settings == 30)
+                missedRepeat();
+            if(moment == "cancel") // its press comes only after the search
+                Input::KeyUp(w, held.key, held.text, repeat += 40);
+        },
+        2);
+    Input::KeyDown(w, held.key, held.text, down);
+    QApplication::processEvents();
+    AtProgressMoments({}, 2);
+    Input::KeyDown(w, held.key, held.text, repeat);
+    for(int i = 0; i < 5; i++)
+        missedRepeat();
+    Input::KeyUp(w, held.key, held.text, repeat + 40);
+    QApplication::processEvents();
+    expected.searches = 2;
+    EXPECT_EQ(State(), expected);
+
+    Input::Key(w, held.key, held.text); // pressed anew
+    QApplication::processEvents();
+    EXPECT_EQ(CountEvents("text"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldOnSearch,
+                         ::testing::Values(HeldKey{"Space", Qt::Key_Space, " "},
+                                           HeldKey{"Return", Qt::Key_Return, "\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -17,15 +17,6 @@ QWindow* TopLevel(QWidget* widget)
     return widget->window()->windowHandle();
 }
 
-// Each click comes a double-click interval after the one before, as separate
-// clicks of a person do: Qt would take two quick clicks on one spot for a
-// double click, even when the first was held back.
-ulong NextClickTime()
-{
-    static ulong time = 0;
-    return time += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
-}
-
 void Mouse(QWidget* target, QPoint at, ulong time, Qt::MouseButtons state, QEvent::Type type)
 {
     const QPoint local = target->mapTo(target->window(), at);
@@ -42,7 +33,7 @@ void Click(QWidget* target)
 
 void Click(QWidget* target, QPoint at)
 {
-    const ulong time = NextClickTime();
+    const ulong time = NextGestureTime();
     Mouse(target, at, time, Qt::LeftButton, QEvent::MouseButtonPress);
     Mouse(target, at, time, Qt::NoButton, QEvent::MouseButtonRelease);
 }
@@ -58,19 +49,29 @@ void WheelDown(QWidget* target)
 
 void Key(QWidget* window, int key, const QString& text)
 {
-    KeyDown(window, key, text);
-    KeyUp(window, key, text);
+    const ulong time = NextGestureTime();
+    KeyDown(window, key, text, time);
+    KeyUp(window, key, text, time);
 }
 
-void KeyDown(QWidget* window, int key, const QString& text, bool autoRepeat)
+void KeyDown(QWidget* window, int key, const QString& text, ulong time, bool autoRepeat)
 {
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), QEvent::KeyPress, key, Qt::NoModifier, text,
-                                                   autoRepeat);
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyPress, key, Qt::NoModifier,
+                                                   text, autoRepeat);
 }
 
-void KeyUp(QWidget* window, int key, const QString& text)
+void KeyUp(QWidget* window, int key, const QString& text, ulong time, bool autoRepeat)
 {
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyRelease, key, Qt::NoModifier,
+                                                   text, autoRepeat);
+}
+
+ulong NextGestureTime()
+{
+    // Qt would take two quick clicks on one spot for a double click, even
+    // when the first was held back.
+    static ulong time = 0;
+    return time += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
 }
 
 void CloseRequest(QWidget* window)

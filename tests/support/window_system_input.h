@@ -10,6 +10,9 @@ class QWidget;
 
 namespace WindowSystemInput {
 
+// Events carry the window system's timestamps: separate gestures come more
+// than a double-click interval apart, as a person's do.
+
 // A left click (press and release) at `at` in target's coordinates; by default its centre.
 void Click(QWidget* target);
 void Click(QWidget* target, QPoint at);
@@ -17,9 +20,14 @@ void Click(QWidget* target, QPoint at);
 void WheelDown(QWidget* target);
 // A key pressed and released in window, reaching its focused control.
 void Key(QWidget* window, int key, const QString& text = QString());
-// Key pressed only, as a held key's first press or, with autoRepeat, one of its repeats.
-void KeyDown(QWidget* window, int key, const QString& text, bool autoRepeat = false);
-void KeyUp(QWidget* window, int key, const QString& text);
+// A key pressed or released alone, at a time of the caller's: a held key is a
+// press, then repeats, then a release. X11 repeats a held key as a release and
+// a press with one timestamp, and Qt does not flag every such press as a
+// repeat: autoRepeat false with the release's time gives one it missed.
+void KeyDown(QWidget* window, int key, const QString& text, unsigned long time, bool autoRepeat = false);
+void KeyUp(QWidget* window, int key, const QString& text, unsigned long time, bool autoRepeat = false);
+// A time later than any event queued here so far, by more than a double-click interval.
+unsigned long NextGestureTime();
 // The request a window's close box makes.
 void CloseRequest(QWidget* window);
 

@@ -28,24 +28,43 @@ protected:
         int key = event->key();
         if(key == Qt::Key_Space) {
             QPushButton::keyPressEvent(event);
-            if(!event->isAutoRepeat())
+            if(!IsRepeat(event))
                 Copy(owner.WhenPush)();
             return;
         }
         if(key == Qt::Key_Return || key == Qt::Key_Enter) {
             event->accept();
-            if(!event->isAutoRepeat())
+            if(!IsRepeat(event))
                 Copy(owner.WhenPush)();
             return;
         }
         QPushButton::keyPressEvent(event);
     }
 
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if(!event->isAutoRepeat()) {
+            releasedKey = event->key();
+            releasedAt = event->timestamp();
+        }
+        QPushButton::keyReleaseEvent(event);
+    }
+
 private:
+    // X11 repeats a held key as a release and a press with one timestamp. Qt
+    // flags such a press as a repeat only when it has already read it when the
+    // release comes, so some repeats arrive unflagged; a held key must push once.
+    bool IsRepeat(const QKeyEvent* event) const
+    {
+        return event->isAutoRepeat() || (event->key() == releasedKey && event->timestamp() == releasedAt);
+    }
+
     // The handler may replace the event's callback while it runs; keep this one alive.
     static Callback Copy(const Callback& c) { return c; }
 
     Button& owner;
+    int releasedKey = 0;
+    quint64 releasedAt = 0;
 };
 
 Button::Button() : Ctrl(new Widget(*this)) {}

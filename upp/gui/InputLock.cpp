@@ -13,6 +13,11 @@ bool IsUserRequest(const QEvent* event)
     if(!event->spontaneous()) // sent by the program itself, not by the user
         return false;
     switch(event->type()) {
+    case QEvent::KeyRelease:
+        // A release acts only on what its own press began, which came before
+        // the lock; and a button needs it to tell a held key's repeats from
+        // new presses once the lock is gone.
+        return false;
     case QEvent::Close:
     case QEvent::InputMethod:
     case QEvent::DragEnter:

@@ -1,7 +1,8 @@
 #pragma once
-// While it exists, user input (mouse, keys, wheel, touch) and close requests
-// reach none of the windows that were open when it was made, except the one it
-// was made for. Input held back is dropped, never delivered later.
+// While it exists, user input (mouse, key presses, wheel, touch) and close
+// requests reach none of the windows that were open when it was made, except
+// the one it was made for. Input held back is dropped, never delivered later.
+// Key releases pass: alone they start nothing.
 //
 // Qt's application modality holds the other windows only while the modal
 // window is on the screen; this holds them for as long as the lock lives,
