@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QTest>
+#include <window_system_input.h>
 #include <functional>
 
 // A callback action running a function; the tests' stand-in for a bound member.
@@ -21,7 +22,6 @@ inline Upp::Callback MakeCallback(std::function<void()> f)
 // A left click in the middle of a header section, as a user makes it.
 inline void ClickHeaderSection(QHeaderView* header, int section)
 {
-    QPoint centre(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
-                  header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      WindowSystemInput::SectionCentre(header, section));
 }

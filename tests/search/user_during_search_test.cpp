@@ -29,16 +29,6 @@ void PrintTo(const WindowState& s, std::ostream* os)
         << '/' << s.match << (s.open ? ", open" : ", closed") << ", " << s.searches << " searches";
 }
 
-QWidget* HeaderViewport(quorvel& w)
-{
-    return w.array.GetTableView()->horizontalHeader()->viewport();
-}
-
-QPoint SectionCentre(QHeaderView* header, int section)
-{
-    return QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
-}
-
 } // namespace
 
 struct UserAct {
@@ -64,7 +54,7 @@ void TurnEveryChooser(quorvel& w)
 }
 void ClickCountyHeader(quorvel& w)
 {
-    Input::Click(HeaderViewport(w), SectionCentre(w.array.GetTableView()->horizontalHeader(), 2));
+    Input::ClickSection(w.array.GetTableView()->horizontalHeader(), 2);
 }
 void CloseMainWindow(quorvel& w) { Input::CloseRequest(w.GetWidget()); }
 void EverythingAtOnce(quorvel& w)

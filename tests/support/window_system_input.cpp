@@ -1,6 +1,7 @@
 #include "window_system_input.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
@@ -36,6 +37,16 @@ void Click(QWidget* target, QPoint at)
     const ulong time = NextGestureTime();
     Mouse(target, at, time, Qt::LeftButton, QEvent::MouseButtonPress);
     Mouse(target, at, time, Qt::NoButton, QEvent::MouseButtonRelease);
+}
+
+void ClickSection(QHeaderView* header, int section)
+{
+    Click(header->viewport(), SectionCentre(header, section));
+}
+
+QPoint SectionCentre(QHeaderView* header, int section)
+{
+    return QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
 }
 
 void WheelDown(QWidget* target)

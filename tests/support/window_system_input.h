@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+class QHeaderView;
 class QWidget;
 
 namespace WindowSystemInput {
@@ -16,6 +17,10 @@ namespace WindowSystemInput {
 // A left click (press and release) at `at` in target's coordinates; by default its centre.
 void Click(QWidget* target);
 void Click(QWidget* target, QPoint at);
+// A left click in the middle of a header section.
+void ClickSection(QHeaderView* header, int section);
+// The middle of a header section, in its viewport's coordinates.
+QPoint SectionCentre(QHeaderView* header, int section);
 // One notch of the mouse wheel over target's centre: down moves a chooser to its next entry.
 void WheelDown(QWidget* target);
 // A key pressed and released in window, reaching its focused control.

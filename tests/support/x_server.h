@@ -28,5 +28,5 @@ private:
     std::string error;
 };
 
-// The same request, to a window of the display that DISPLAY names.
+// The same request over an open connection (a Display*).
 bool SendCloseRequest(void* display, unsigned long window);
