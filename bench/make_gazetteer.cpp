@@ -22,7 +22,7 @@
 
 namespace {
 
-struct ListSpec {
+struct FullSizeList {
     const char* file;
     const char* country;
     int lines;       // exactly
@@ -30,7 +30,7 @@ struct ListSpec {
 };
 
 // The full gazetteer's figures, list by list.
-const ListSpec lists[] = {
+const FullSizeList lists[] = {
     {"england.txt", "England", 32080, 961897},
     {"northern-ireland.txt", "Northern Ireland", 556, 23095},
     {"scotland.txt", "Scotland", 7100, 232626},
@@ -226,7 +226,7 @@ int Draw(const std::vector<double>& weights, double total, Random& random)
 }
 
 // Committed records plus made-up ones, shuffled; empty on a fault (reported).
-std::vector<Record> Grow(const ListSpec& spec, const std::vector<Record>& committed, const WordPool& pool, Random& random)
+std::vector<Record> Grow(const FullSizeList& list, const std::vector<Record>& committed, const WordPool& pool, Random& random)
 {
     std::vector<std::pair<std::string, int>> counties;
     std::set<std::pair<std::string, std::string>> taken; // (county, name)
@@ -238,24 +238,24 @@ std::vector<Record> Grow(const ListSpec& spec, const std::vector<Record>& commit
         else
             ++it->second;
         taken.emplace(r.county, r.name);
-        bytes += static_cast<long>(r.name.size() + r.county.size() + std::string_view(spec.country).size() + 3);
+        bytes += static_cast<long>(r.name.size() + r.county.size() + std::string_view(list.country).size() + 3);
     }
-    const int toMake = spec.lines - static_cast<int>(committed.size());
+    const int toMake = list.lines - static_cast<int>(committed.size());
     if (toMake < 0 || counties.empty()) {
-        std::fprintf(stderr, "make_gazetteer: %s: the committed list does not fit the full size\n", spec.file);
+        std::fprintf(stderr, "make_gazetteer: %s: the committed list does not fit the full size\n", list.file);
         return {};
     }
 
     // "|", "|" and "\n" besides the three fields.
-    const long fixed = static_cast<long>(std::string_view(spec.country).size()) + 3;
-    const double room = static_cast<double>(spec.textBytes - bytes) / std::max(toMake, 1) - static_cast<double>(fixed);
+    const long fixed = static_cast<long>(std::string_view(list.country).size()) + 3;
+    const double room = static_cast<double>(list.textBytes - bytes) / std::max(toMake, 1) - static_cast<double>(fixed);
     const std::vector<double> weights = CountyWeights(counties, room);
     double total = 0;
     for (double w : weights)
         total += w;
 
     std::vector<Record> made(static_cast<std::size_t>(toMake));
-    long nameBudget = spec.textBytes - bytes - fixed * toMake;
+    long nameBudget = list.textBytes - bytes - fixed * toMake;
     for (Record& r : made) {
         r.county = counties[static_cast<std::size_t>(Draw(weights, total, random))].first;
         nameBudget -= static_cast<long>(r.county.size());
@@ -284,7 +284,7 @@ std::vector<Record> Grow(const ListSpec& spec, const std::vector<Record>& commit
     return all;
 }
 
-bool ReadCommitted(const std::filesystem::path& path, const ListSpec& spec, std::vector<Record>& records)
+bool ReadCommitted(const std::filesystem::path& path, const FullSizeList& list, std::vector<Record>& records)
 {
     std::string text;
     if (!ReadFile(path, text)) {
@@ -295,7 +295,7 @@ bool ReadCommitted(const std::filesystem::path& path, const ListSpec& spec, std:
         if (line.empty())
             continue;
         std::vector<std::string_view> fields = Cut(line, '|');
-        if (fields.size() != 3 || fields[0].empty() || fields[1].empty() || fields[2] != spec.country) {
+        if (fields.size() != 3 || fields[0].empty() || fields[1].empty() || fields[2] != list.country) {
             std::fprintf(stderr, "make_gazetteer: %s: not a record: %.*s\n", path.string().c_str(),
                          static_cast<int>(line.size()), line.data());
             return false;
@@ -305,7 +305,7 @@ bool ReadCommitted(const std::filesystem::path& path, const ListSpec& spec, std:
     return true;
 }
 
-bool WriteList(const std::filesystem::path& path, const ListSpec& spec, const std::vector<Record>& records)
+bool WriteList(const std::filesystem::path& path, const FullSizeList& list, const std::vector<Record>& records)
 {
     std::string text;
     for (const Record& r : records) {
@@ -313,7 +313,7 @@ bool WriteList(const std::filesystem::path& path, const ListSpec& spec, const st
         text += '|';
         text += r.county;
         text += '|';
-        text += spec.country;
+        text += list.country;
         text += '\n';
     }
     // Unchanged text is left alone, so nothing downstream rebuilds for it.
