@@ -1,13 +1,15 @@
-#include "test_support.h"
-
+#include <function_callback.h>
+#include <named_case.h>
 #include <quorvel.h>
 #include <run_main_window.h>
+#include <watchdog.h>
 #include <window_system_input.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,8 +53,7 @@ std::vector<Place> Mix(const std::vector<Place>& horizontal, const std::vector<P
     return mixed;
 }
 
-struct ZoomCase {
-    const char* name;
+struct ZoomCase : NamedCase {
     Size sample;
     Size client;
     std::vector<Place> places;
@@ -125,7 +126,7 @@ TEST_P(MainWindowZoomTest, TableKeepsItsUnzoomedMarginsWhenResized)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, MainWindowZoomTest, ::testing::ValuesIn(ZoomCases()),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -216,7 +217,8 @@ TEST_F(MainWindowTest, RowNumbersCountFromOneAfterEverySort)
         {0, {"Wick", "Perth", "Ayr"}}, // the row numbers sort by position: nothing moves
     };
     for(const auto& click : clicks) {
-        ClickHeaderSection(array.GetTableView()->horizontalHeader(), click.column);
+        WindowSystemInput::ClickSection(array.GetTableView()->horizontalHeader(), click.column);
+        QApplication::processEvents();
         std::vector<String> shown;
         for(int r = 0; r < 3; r++) {
             shown.push_back(String(array.Get(r, 0)));
@@ -228,8 +230,7 @@ TEST_F(MainWindowTest, RowNumbersCountFromOneAfterEverySort)
     }
 }
 
-struct ChooserCase {
-    const char* name;
+struct ChooserCase : NamedCase {
     DropList quorvel::*chooser;
     std::vector<std::pair<int, const char*>> entries;
 };
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChooserCase{"SearchField", &quorvel::searchfield,
                     {{0, "All Fields"}, {1, "Town"}, {2, "County"}, {3, "Country"}}},
         ChooserCase{"Match", &quorvel::match, {{0, "Contains"}, {1, "Starts With"}, {2, "Exact Match"}}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(MainWindowTest, CriterionFieldStartsEmpty)
 {
@@ -321,19 +322,9 @@ TEST(RunMainWindow, ReturnsWhenTheUserClosesTheWindow)
                 requested = true;
             }
     });
-    bool watchdogFired = false;
-    QTimer watchdog; // a run that never ends fails instead of hanging
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        watchdogFired = true;
-        for(QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
+    Watchdog watchdog("the main window's run after its close request");
     RunMainWindow();
     EXPECT_TRUE(requested);
-    EXPECT_FALSE(watchdogFired) << "the close request did not end the run";
 }
 
 } // namespace

@@ -1,13 +1,15 @@
-#include "test_support.h"
+#include <window_system_input.h>
 
 #include <upp/gui/ArrayCtrl.h>
 #include <upp/gui/TopWindow.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Upp;
@@ -88,7 +90,8 @@ protected:
     void Click(int column)
     {
         window.Open();
-        ClickHeaderSection(Header(), column);
+        WindowSystemInput::ClickSection(Header(), column);
+        QApplication::processEvents();
     }
 
     PlusOne plusOne;

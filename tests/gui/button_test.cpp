@@ -1,5 +1,5 @@
-#include "test_support.h"
-
+#include <function_callback.h>
+#include <named_case.h>
 #include <upp/core/Lang.h>
 #include <upp/gui/Button.h>
 #include <upp/gui/TopWindow.h>
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Upp;
@@ -59,12 +60,10 @@ TEST_F(ButtonTest, OtherMouseButtonsDoNotPush)
     EXPECT_EQ(pushes, 0);
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : NamedCase {
     Qt::Key key;
     int pushes;
 };
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonKeyTest : public ButtonTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -80,7 +79,7 @@ TEST_P(ButtonKeyTest, KeyDownPushesAndKeyUpPushesNothing)
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
                          ::testing::Values(KeyCase{"Space", Qt::Key_Space, 1}, KeyCase{"Enter", Qt::Key_Enter, 1},
                                            KeyCase{"Return", Qt::Key_Return, 1}, KeyCase{"Letter", Qt::Key_A, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(ButtonTest, HeldKeyPushesOnce)
 {
@@ -123,7 +122,7 @@ TEST_P(ButtonHeldKeyTest, PushesOnceWhetherOrNotARepeatIsFlagged)
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonHeldKeyTest,
                          ::testing::Values(KeyCase{"Space", Qt::Key_Space, 1}, KeyCase{"Enter", Qt::Key_Enter, 1},
                                            KeyCase{"Return", Qt::Key_Return, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(ButtonTest, HandlerMayReplaceItsOwnCallback)
 {

@@ -1,3 +1,4 @@
+#include <named_case.h>
 #include <upp/gui/Label.h>
 #include <upp/gui/TopWindow.h>
 
@@ -11,8 +12,7 @@ using namespace Upp;
 
 namespace {
 
-struct PlaceCase {
-    const char* name;
+struct PlaceCase : NamedCase {
     std::function<void(Ctrl&)> place;
     Rect in200x100;
     Rect in300x50;
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Rect(10, 5, 180, 90), Rect(10, 5, 280, 40)},
         PlaceCase{"BothEdgesNeverBelowZero", [](Ctrl& c) { c.HSizePos(150, 100).VSizePos(40, 30); },
                   Rect(150, 40, 150, 70), Rect(150, 40, 200, 40)}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST(Ctrl, PlacingAfterAddingTakesEffectAtOnce)
 {

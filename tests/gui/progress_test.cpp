@@ -1,5 +1,4 @@
-#include "test_support.h"
-
+#include <function_callback.h>
 #include <upp/gui/ArrayCtrl.h>
 #include <upp/gui/Button.h>
 #include <upp/gui/Progress.h>

@@ -1,5 +1,6 @@
 #include <upp/gui/PromptOK.h>
 #include <upp/gui/QtText.h>
+#include <watchdog.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,6 +36,7 @@ TEST(PromptOK, ShowsAnInformationBoxWithOneOkButton)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
     QStringList buttons;
+    Watchdog watchdog("the box's run after its button was pressed");
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);

@@ -1,3 +1,4 @@
+#include <named_case.h>
 #include <upp/gui/DropList.h>
 #include <upp/gui/EditField.h>
 #include <upp/gui/QtText.h>
@@ -18,8 +19,7 @@ QString Utf16(std::initializer_list<char16_t> units)
     return s;
 }
 
-struct FromQtCase {
-    const char* name;
+struct FromQtCase : NamedCase {
     QString text;
     std::u32string wide;
 };
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FromQtCase{"LoneLow", Utf16({0xDC00, u'b'}), U"\uFFFDb"},
                       FromQtCase{"HighAtEnd", Utf16({u'a', 0xDBFF}), U"a\uFFFD"},
                       FromQtCase{"Reversed", Utf16({0xDE00, 0xD83D}), U"\uFFFD\uFFFD"}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST(QStringFromWString, WritesPairsAndReplacesWhatUtf16CannotHold)
 {

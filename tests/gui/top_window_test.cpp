@@ -1,3 +1,5 @@
+#include <named_case.h>
+#include <watchdog.h>
 #include <upp/gui/Progress.h>
 #include <upp/gui/TopWindow.h>
 #include <window_system_input.h>
@@ -82,20 +84,12 @@ TEST(TopWindow, TitleIsTheCaption)
     EXPECT_EQ(w.GetWidget()->windowTitle(), "Quorvel");
 }
 
-// Runs w, doing step once its loop runs; a watchdog ends a run that never ends.
-bool RunWith(TopWindow& w, std::function<void()> step)
+// Runs w, doing step once its loop runs; a run that never ends fails the test.
+void RunWith(TopWindow& w, std::function<void()> step)
 {
-    bool watchdogFired = false;
+    Watchdog watchdog("the window's run");
     QTimer::singleShot(0, [&] { step(); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        watchdogFired = true;
-        w.Close();
-    });
-    watchdog.start(5000);
     w.Run();
-    return !watchdogFired;
 }
 
 TEST(TopWindow, CloseRequestEndsTheRun)
@@ -103,22 +97,20 @@ TEST(TopWindow, CloseRequestEndsTheRun)
     TopWindow w;
     w.SetRect(Rect(0, 0, 100, 100));
     bool accepted = false;
-    EXPECT_TRUE(RunWith(w, [&] {
+    RunWith(w, [&] {
         EXPECT_TRUE(w.InLoop());
         accepted = w.GetWidget()->close();
-    }));
+    });
     EXPECT_TRUE(accepted);
     EXPECT_FALSE(w.IsOpen());
     EXPECT_FALSE(w.InLoop());
 }
 
 // What keeps a window's close box from ending its run, and what gives it back.
-struct CloseHold {
-    const char* name;
+struct CloseHold : NamedCase {
     void (*hold)(TopWindow& w, Progress& p);
     void (*release)(TopWindow& w, Progress& p);
 };
-void PrintTo(const CloseHold& h, std::ostream* os) { *os << h.name; }
 
 class CloseRequestWhileHeld : public ::testing::TestWithParam<CloseHold> {};
 
@@ -127,7 +119,7 @@ TEST_P(CloseRequestWhileHeld, IsRefusedThenEndsTheRunOnceReleased)
     TopWindow w;
     w.SetRect(Rect(0, 0, 100, 100));
     bool refused = false;
-    EXPECT_TRUE(RunWith(w, [&] {
+    RunWith(w, [&] {
         Progress p;
         GetParam().hold(w, p);
         Input::CloseRequest(w.GetWidget());
@@ -135,7 +127,7 @@ TEST_P(CloseRequestWhileHeld, IsRefusedThenEndsTheRunOnceReleased)
         refused = w.IsOpen() && w.InLoop();
         GetParam().release(w, p);
         Input::CloseRequest(w.GetWidget()); // handled by the run's own loop
-    }));
+    });
     EXPECT_TRUE(refused);
     EXPECT_FALSE(w.IsOpen());
 }
@@ -154,13 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_FALSE(p.IsOpen());
                   },
                   [](TopWindow&, Progress& p) { p.Cancel(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TopWindow, AppModalRunBlocksOtherWindowsOnlyWhileItRuns)
 {
     TopWindow w;
     w.SetRect(Rect(0, 0, 100, 100));
     Qt::WindowModality during = Qt::NonModal;
+    Watchdog watchdog("the application-modal run");
     QTimer::singleShot(0, [&] {
         during = w.GetWidget()->windowModality();
         w.Close();

@@ -1,16 +1,14 @@
 // "--export-tr": writes the translation tables beside the executable and ends
 // before the main function; any other spelling is an ordinary argument.
 #include "probe_folder.h"
+#include <named_case.h>
 
 #include <upp/core/Lang.h>
 
 namespace {
 
-struct ExportCase {
-    const char* name;
+struct ExportCase : NamedCase {
     std::vector<std::string> args;
-
-    friend void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExportOption : public ::testing::TestWithParam<ExportCase> {};
@@ -33,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Runner, ExportOption, ::testing::Values(
     // the main function would end in a fatal error if it ran
     ExportCase{"before_a_failing_main", {"--export-tr", "probe:exc=boom"}},
     ExportCase{"twice", {"--export-tr", "--export-tr"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class OrdinaryArgument : public ::testing::TestWithParam<std::string> {};
 
@@ -66,11 +64,8 @@ TEST(Runner, ExportedFileLoadsBackWithTheLoadedTranslations)
 
 // What stands at the target before: the export replaces it whole and never
 // writes through a symlink into another file.
-struct TargetCase {
-    const char* name;
+struct TargetCase : NamedCase {
     void (*prepare)(const ProbeFolder& probe, const fs::path& outside);
-
-    friend void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExportTarget : public ::testing::TestWithParam<TargetCase> {};
@@ -99,14 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Runner, ExportTarget, ::testing::Values(
     TargetCase{"symlink_out_of_the_folder", [](const ProbeFolder& p, const fs::path& outside) {
         fs::create_symlink(outside, p / "runner_probe.tr");
     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Reporting success without a file was the old behaviour; now it fails loudly.
-struct UnwritableCase {
-    const char* name;
+struct UnwritableCase : NamedCase {
     void (*prepare)(const ProbeFolder& probe, ChildOptions& options);
-
-    friend void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnwritableExport : public ::testing::TestWithParam<UnwritableCase> {};
@@ -132,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Runner, UnwritableExport, ::testing::Values(
     UnwritableCase{"target_is_a_directory", [](const ProbeFolder& p, ChildOptions&) {
         fs::create_directory(p / "runner_probe.tr");
     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,17 +1,16 @@
 // How the main function ends, and what the runner does after it.
 #include "probe_folder.h"
+#include <named_case.h>
 
 #include <csignal>
 
 namespace {
 
-struct EndingCase {
-    const char* name;
+struct EndingCase : NamedCase {
     std::string mode;
     int exitCode;
     std::string output; // what the run prints after "main ran"
 
-    friend void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MainFunctionEnding : public ::testing::TestWithParam<EndingCase> {};
@@ -32,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Runner, MainFunctionEnding, ::testing::Values(
     EndingCase{"throws_ExitExc", "exit", 0, ""},
     EndingCase{"sets_the_exit_code", "setexit", 3, ""},
     EndingCase{"leaves_a_window_open", "window", 0, "window closed\nwindow deleted\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Runner, CommandLineAndEnvironmentAreHandedToTheLayerInOrder)
 {
@@ -46,11 +45,8 @@ TEST(Runner, CommandLineAndEnvironmentAreHandedToTheLayerInOrder)
 }
 
 // Exc leaving the main function: the log line, the box, then an abnormal end.
-struct FatalCase {
-    const char* name;
+struct FatalCase : NamedCase {
     std::string message;
-
-    friend void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FatalError : public ::testing::TestWithParam<FatalCase> {};
@@ -76,13 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Runner, FatalError, ::testing::Values(
     FatalCase{"plain", "boom"},
     FatalCase{"markup_is_shown_as_text", "<b>boom</b> & <i>more</i>"},
     FatalCase{"utf8", "caf\xC3\xA9 \xE2\x82\xAC"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct NoLogCase {
-    const char* name;
+struct NoLogCase : NamedCase {
     void (*prepare)(const ProbeFolder& probe, ChildOptions& options);
-
-    friend void PrintTo(const NoLogCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FatalErrorWithoutLog : public ::testing::TestWithParam<NoLogCase> {};
@@ -106,6 +99,6 @@ INSTANTIATE_TEST_SUITE_P(Runner, FatalErrorWithoutLog, ::testing::Values(
     NoLogCase{"log_is_a_fifo_nobody_reads", [](const ProbeFolder& p, ChildOptions&) {
         ASSERT_EQ(mkfifo((p / "runner_probe.log").c_str(), 0644), 0);
     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,16 +1,15 @@
 // Without a display the runner says so and ends non-zero; Qt would abort.
 #include "probe_folder.h"
+#include <named_case.h>
 
 namespace {
 
 using Env = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-struct DisplayCase {
-    const char* name;
+struct DisplayCase : NamedCase {
     Env env;
     bool oneLine; // caught before Qt starts: nothing but our line
 
-    friend void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const Env noDisplay = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
@@ -46,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Runner, NoDisplay, ::testing::Values(
     // these get past the check; Qt's own failure must not abort either
     DisplayCase{"unreachable_X_display", NoDisplayAnd({{"DISPLAY", ":31999"}}), false},
     DisplayCase{"unknown_platform", NoDisplayAnd({{"QT_QPA_PLATFORM", "nosuchplatform"}}), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,5 +1,6 @@
 // The real program's entry, started through a shell as a user would.
 #include "child_process.h"
+#include <named_case.h>
 
 #include <x_server.h>
 
@@ -11,11 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ShellCase {
-    const char* name;
+struct ShellCase : NamedCase {
     std::string commandLine; // "$0" is the program
 
-    friend void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
 };
 
 ChildResult RunQuorvel(const TempFolder& folder, const std::string& commandLine, int timeoutMs)
@@ -44,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Entry, QuorvelExport, ::testing::Values(
     ShellCase{"unquoted", "\"$0\" --export-tr"},
     ShellCase{"quoted", "\"$0\" \"--export-tr\""},
     ShellCase{"among_other_arguments", "\"$0\" places.txt \"--export-tr\" -v"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class QuorvelOrdinaryArgument : public ::testing::TestWithParam<ShellCase> {};
 
@@ -74,6 +73,6 @@ TEST_P(QuorvelOrdinaryArgument, OpensTheWindowAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(Entry, QuorvelOrdinaryArgument, ::testing::Values(
     ShellCase{"other_letter_case", "\"$0\" --Export-TR"},
     ShellCase{"quoted_with_a_blank", "\"$0\" \"--export-tr x\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

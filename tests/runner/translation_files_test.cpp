@@ -1,6 +1,7 @@
 // The "*.tr" files beside the executable: each loads whole or is skipped with
 // one line on stderr; none stops the program.
 #include "probe_folder.h"
+#include <named_case.h>
 
 #include <unistd.h>
 
@@ -18,12 +19,9 @@ std::string Shown(std::string path)
     return path;
 }
 
-struct BadFileCase {
-    const char* name;
+struct BadFileCase : NamedCase {
     const char* file; // "" for none
     void (*prepare)(const fs::path& file, ChildOptions& options);
-
-    friend void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TranslationFiles : public ::testing::TestWithParam<BadFileCase> {};
@@ -81,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Runner, TranslationFiles, ::testing::Values(
         o.asNobody = true; // root reads it anyway
     }},
     BadFileCase{"control_bytes_in_name", "z\n\x1b[31m.tr", [](const fs::path& f, ChildOptions&) { WriteFile(f, "junk"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Runner, TranslationFilesLoadInNameOrderSoTheLaterEntryWins)
 {

@@ -1,17 +1,16 @@
 // One search over the four lists: list order, continuous numbering, one
 // progress window for the whole run.
 #include "search_window.h"
+#include <named_case.h>
 
 using namespace Upp;
 
-struct AllCountriesCase {
-    const char* name;
+struct AllCountriesCase : NamedCase {
     int field;
     int match;
     const char* criterion;
     int perList[4]; // matches of England, Northern Ireland, Scotland, Wales
 };
-void PrintTo(const AllCountriesCase& c, std::ostream* os) { *os << c.name; }
 
 class AllCountries : public SearchWindow, public ::testing::WithParamInterface<AllCountriesCase> {};
 
@@ -46,7 +45,7 @@ const AllCountriesCase ALL_COUNTRIES[] = {
     {"two_stars_are_plain", TOWN, STARTS_WITH, "**", {0, 0, 0, 0}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, AllCountries, ::testing::ValuesIn(ALL_COUNTRIES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SearchWindow, AllCountriesKeepsEachListsStoredOrder)
 {

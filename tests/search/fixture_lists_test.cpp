@@ -2,6 +2,7 @@
 // separators only, missing and extra fields, CR line ends, letters beyond
 // ASCII, an empty list.
 #include "search_window.h"
+#include <named_case.h>
 
 using namespace Upp;
 
@@ -36,15 +37,13 @@ TEST_F(SearchWindow, ListingKeepsARowNumberForLinesThatHoldNoRecord)
     ExpectNumberedFromOne();
 }
 
-struct FixtureCase {
-    const char* name;
+struct FixtureCase : NamedCase {
     int country;
     int field;
     int match;
     const char* criterion;
     std::vector<Row> rows;
 };
-void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
 
 class FixtureSearch : public SearchWindow, public ::testing::WithParamInterface<FixtureCase> {};
 
@@ -91,7 +90,7 @@ const FixtureCase FIXTURE_CASES[] = {
      {{"Ab Lench", "England", ""}, {"Allt Na Dùin", "Highland", "Scotland"}, {"Ae", "Dumfries and Galloway", "Scotland"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, FixtureSearch, ::testing::ValuesIn(FIXTURE_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SearchWindow, AnEmptyListStillOpensAndClosesTheProgressWindow)
 {

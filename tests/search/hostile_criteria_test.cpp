@@ -1,6 +1,7 @@
 // Whatever a user can type or paste is searched as the match table says,
 // without a crash or a hang.
 #include "search_window.h"
+#include <named_case.h>
 #include <QLineEdit>
 
 using namespace Upp;
@@ -31,11 +32,9 @@ std::string Describe(const Scope& s)
 
 } // namespace
 
-struct HostileCase {
-    const char* name;
+struct HostileCase : NamedCase {
     std::u32string criterion;
 };
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 class CriterionMatchingNothing : public SearchWindow, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -60,7 +59,7 @@ const HostileCase NOTHING[] = {
     {"replacement_character", U"\uFFFD"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CriterionMatchingNothing, ::testing::ValuesIn(NOTHING),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SearchWindow, ASeparatorAloneIsFoundOnlyInTheWholeRecordWithContains)
 {

@@ -1,15 +1,14 @@
 // "*" with "All Countries": every record of every list.
 #include "search_window.h"
+#include <named_case.h>
 
 using namespace Upp;
 
-struct ListingChoice {
-    const char* name;
+struct ListingChoice : NamedCase {
     int field;
     int match;
     const char* criterion;
 };
-void PrintTo(const ListingChoice& c, std::ostream* os) { *os << c.name; }
 
 class ListingEveryRecord : public SearchWindow, public ::testing::WithParamInterface<ListingChoice> {};
 
@@ -29,7 +28,7 @@ const ListingChoice LISTING[] = {
     {"blanks_around", COUNTRY, CONTAINS, " \t* "},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ListingEveryRecord, ::testing::ValuesIn(LISTING),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SearchWindow, ListingRowsShowStoredFieldsWithThePlaceNameCapitalised)
 {

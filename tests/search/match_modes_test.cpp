@@ -3,19 +3,18 @@
 //   awk -F'|' 'index(tolower($1),"ross")' data/lists/england.txt | wc -l
 #include "search_window.h"
 #include <algorithm>
+#include <named_case.h>
 #include <set>
 
 using namespace Upp;
 
-struct CountCase {
-    const char* name;
+struct CountCase : NamedCase {
     int country;
     int field;
     int match;
     const char* criterion;
     int rows;
 };
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchCount : public SearchWindow, public ::testing::WithParamInterface<CountCase> {};
 
@@ -60,7 +59,7 @@ const CountCase COUNTS[] = {
     {"unknown_match_key_searches_as_contains", SCOTLAND, TOWN, 7, "burn", 10},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, MatchCount, ::testing::ValuesIn(COUNTS),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SearchWindow, LetterCaseNeverCounts)
 {

@@ -1,18 +1,17 @@
 // The match test on its own, with lines the shipped lists do not hold.
 #include "match.h"
 #include <gtest/gtest.h>
+#include <named_case.h>
 
 using namespace Upp;
 
-struct MatcherCase {
-    const char* name;
+struct MatcherCase : NamedCase {
     MatchMode mode;
     int field;
     const char* criterion; // trimmed and lower-cased, as the routines pass it
     const char* line;      // as stored
     bool matches;
 };
-void PrintTo(const MatcherCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordMatcherTest : public ::testing::TestWithParam<MatcherCase> {};
 
@@ -58,7 +57,7 @@ const MatcherCase MATCHER_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordMatcherTest, ::testing::ValuesIn(MATCHER_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(MatchModeOfKey, AnyKeyButOneAndTwoSearchesAsContains)
 {

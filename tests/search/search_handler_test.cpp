@@ -1,14 +1,13 @@
 // What one press of "Search" does before and around the search it runs.
 #include "search_window.h"
+#include <named_case.h>
 
 using namespace Upp;
 
-struct RefusedCase {
-    const char* name;
+struct RefusedCase : NamedCase {
     int country;
     const char* criterion;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedCriterion : public SearchWindow, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -30,7 +29,7 @@ const RefusedCase REFUSED[] = {
     {"blanks_one_country", ENGLAND, "\t \t"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedCriterion, ::testing::ValuesIn(REFUSED),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SearchWindow, ANoBreakSpaceIsACriterionNotWhiteSpace)
 {
@@ -73,11 +72,9 @@ TEST_F(SearchWindow, BatchTotalIsZeroAfterEverySearch)
     }
 }
 
-struct BadCode {
-    const char* name;
+struct BadCode : NamedCase {
     int country;
 };
-void PrintTo(const BadCode& c, std::ostream* os) { *os << c.name; }
 
 class CountryCodeOutsideTheLists : public SearchWindow, public ::testing::WithParamInterface<BadCode> {};
 
@@ -100,7 +97,7 @@ TEST_P(CountryCodeOutsideTheLists, ShowsErrorAndChangesNothing)
 
 const BadCode BAD_CODES[] = {{"four", 4}, {"minus_two", -2}, {"large", 1 << 30}};
 INSTANTIATE_TEST_SUITE_P(Cases, CountryCodeOutsideTheLists, ::testing::ValuesIn(BAD_CODES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SearchWindow, AllCountriesCodeMakesARoutineDoNothing)
 {

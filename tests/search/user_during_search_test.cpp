@@ -3,6 +3,7 @@
 // turns. Nothing of it may act on the main window until the search has ended,
 // and then everything acts again at once.
 #include "search_window.h"
+#include <named_case.h>
 #include <window_system_input.h>
 
 #include <QHeaderView>
@@ -31,11 +32,9 @@ void PrintTo(const WindowState& s, std::ostream* os)
 
 } // namespace
 
-struct UserAct {
-    const char* name;
+struct UserAct : NamedCase {
     void (*queue)(quorvel& w);
 };
-void PrintTo(const UserAct& a, std::ostream* os) { *os << a.name; }
 
 void ClickSearch(quorvel& w) { Input::Click(w.searchbutton.GetWidget()); }
 // The search was started by a click, so the button has the keyboard focus.
@@ -78,15 +77,13 @@ const UserAct USER_ACTS[] = {
     {"everything_at_once", EverythingAtOnce},
 };
 
-struct SearchKind {
-    const char* name;
+struct SearchKind : NamedCase {
     int country, field, match;
     const char* criterion;
     int clockStep;    // see AtProgressMoments
     int actAtSetting; // the user acts at this setting carried out,
     int actAtCancel;  // or unseen before this cancel, the search's last
 };
-void PrintTo(const SearchKind& k, std::ostream* os) { *os << k.name; }
 
 const SearchKind SEARCH_KINDS[] = {
     {"one_list", ENGLAND, ALL_FIELDS, CONTAINS, "ton", 2, 60, 1}, // about 145 settings carried out
@@ -183,7 +180,7 @@ TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
     EXPECT_NE(State(), expected) << "after the search the same input must act";
 }
 
-std::string CaseName(const ::testing::TestParamInfo<UserDuringSearch::ParamType>& info)
+std::string UserDuringSearchName(const ::testing::TestParamInfo<UserDuringSearch::ParamType>& info)
 {
     const char* const when[] = {"_progress_shown", "_after_closing_progress", "_while_busy"};
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
@@ -195,14 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(SEARCH_KINDS), ::testing::ValuesIn(USER_ACTS),
                        ::testing::Values(When::WhileTheProgressWindowIsShown, When::AfterClosingTheProgressWindow,
                                          When::WhileNoEventsAreHandled)),
-    CaseName);
+    UserDuringSearchName);
 
-struct HeldKey {
-    const char* name;
+struct HeldKey : NamedCase {
     int key;
     const char* text;
 };
-void PrintTo(const HeldKey& k, std::ostream* os) { *os << k.name; }
 
 class KeyHeldOnSearch : public UserAtTheWindow, public ::testing::WithParamInterface<HeldKey> {};
 
@@ -252,4 +247,4 @@ TEST_P(KeyHeldOnSearch, RunsOneSearchUntilReleased)
 INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldOnSearch,
                          ::testing::Values(HeldKey{"Space", Qt::Key_Space, " "},
                                            HeldKey{"Return", Qt::Key_Return, "\r"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
