@@ -1,0 +1,22 @@
+#pragma once
+// Starting Qt so that a missing display ends the program with a line on
+// stderr, where Qt would abort.
+#include <QApplication>
+
+#include <memory>
+
+namespace Upp {
+
+// The exit code of a start that fails: no display, or no file written for
+// "--export-tr".
+inline constexpr int startFailure = 1;
+
+// Whether the environment names a display for Qt's platform plugin to open.
+bool DisplayConfigured();
+
+// Constructs the application; Qt sees argv0 alone. When the window system
+// cannot be started, reports it on stderr and ends the process with
+// startFailure.
+std::unique_ptr<QApplication> StartQt(char* argv0);
+
+} // namespace Upp
