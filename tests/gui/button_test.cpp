@@ -1,17 +1,19 @@
 #include <function_callback.h>
+#include <key_gestures.h>
 #include <named_case.h>
 #include <upp/core/Lang.h>
 #include <upp/gui/Button.h>
+#include <upp/gui/InputLock.h>
 #include <upp/gui/TopWindow.h>
 #include <window_system_input.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Upp;
+namespace Input = WindowSystemInput;
 
 namespace {
 
@@ -40,16 +42,19 @@ protected:
     bool downAtPush = false;
 };
 
-TEST_F(ButtonTest, LeftMousePressPushesAndReleasePushesNothing)
+TEST_F(ButtonTest, LeftMousePressPushesAndReleaseActs)
 {
-    QPoint centre = Widget()->rect().center();
-    QTest::mousePress(Widget(), Qt::LeftButton, Qt::NoModifier, centre);
+    const unsigned long down = Input::NextGestureTime();
+    Input::MouseDown(Widget(), down);
+    QApplication::processEvents();
     EXPECT_EQ(pushes, 1);
     EXPECT_TRUE(downAtPush);
     EXPECT_EQ(actions, 0);
-    QTest::mouseRelease(Widget(), Qt::LeftButton, Qt::NoModifier, centre);
+    Input::MouseUp(Widget(), down + 80);
+    QApplication::processEvents();
     EXPECT_EQ(pushes, 1);
     EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(Widget()->isDown());
 }
 
 TEST_F(ButtonTest, OtherMouseButtonsDoNotPush)
@@ -60,20 +65,24 @@ TEST_F(ButtonTest, OtherMouseButtonsDoNotPush)
     EXPECT_EQ(pushes, 0);
 }
 
+// Keys sent straight to the button, without timestamps, as QTest sends them.
 struct KeyCase : NamedCase {
     Qt::Key key;
-    int pushes;
+    int pushes; // and as many actions
 };
 
 class ButtonKeyTest : public ButtonTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(ButtonKeyTest, KeyDownPushesAndKeyUpPushesNothing)
+TEST_P(ButtonKeyTest, KeyDownPushesAndKeyUpActs)
 {
     const KeyCase& c = GetParam();
     QTest::keyPress(Widget(), c.key);
     EXPECT_EQ(pushes, c.pushes);
+    EXPECT_EQ(actions, 0);
     QTest::keyRelease(Widget(), c.key);
     EXPECT_EQ(pushes, c.pushes);
+    EXPECT_EQ(actions, c.pushes);
+    EXPECT_FALSE(Widget()->isDown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
@@ -81,47 +90,87 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
                                            KeyCase{"Return", Qt::Key_Return, 1}, KeyCase{"Letter", Qt::Key_A, 0}),
                          CaseName());
 
-TEST_F(ButtonTest, HeldKeyPushesOnce)
-{
-    for(Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-        QKeyEvent first(QEvent::KeyPress, key, Qt::NoModifier);
-        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(Widget(), &first);
-        QApplication::sendEvent(Widget(), &repeat);
-        QTest::keyRelease(Widget(), key);
+class ButtonKeyGesture : public ButtonTest, public ::testing::WithParamInterface<KeyGestureCase> {
+protected:
+    // Handles the queued strokes, then waits for a release the button held back.
+    void HandleStrokes()
+    {
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Widget()->isDown(); }, 5000)) << "the button stayed down";
     }
-    EXPECT_EQ(pushes, 2);
+};
+
+TEST_P(ButtonKeyGesture, PushesAndActsOncePerPress)
+{
+    const KeyGestureCase& c = GetParam();
+    const int presses = c.gesture.presses;
+    const size_t strokes = c.gesture.strokes.size();
+    QWidget* w = window.GetWidget();
+    const unsigned long start = Input::NextGestureTime();
+    QueueStrokes(w, c, start, 0, strokes - 1);
+    QApplication::processEvents();
+    // Until the last release the key holds the button down, and only the
+    // presses before the last have acted.
+    EXPECT_EQ(pushes, presses);
+    EXPECT_EQ(actions, presses - 1);
+    EXPECT_TRUE(Widget()->isDown());
+
+    QueueStrokes(w, c, start, strokes - 1, strokes);
+    HandleStrokes();
+    EXPECT_EQ(pushes, presses);
+    EXPECT_EQ(actions, presses);
+
+    const unsigned long again = c.timestamps ? Input::NextGestureTime() : 0; // pressed anew
+    Input::KeyDown(w, c.key.key, c.key.text, again);
+    Input::KeyUp(w, c.key.key, c.key.text, again + (c.timestamps ? 80 : 0));
+    HandleStrokes();
+    EXPECT_EQ(pushes, presses + 1);
+    EXPECT_EQ(actions, presses + 1);
 }
 
-// How a held key reaches the button from X11: a press, then each repeat as a
-// release and a press with one timestamp, then the release. Qt flags most
-// repeats but misses some; the button must push once all the same.
-class ButtonHeldKeyTest : public ButtonTest, public ::testing::WithParamInterface<KeyCase> {};
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyGesture, ::testing::ValuesIn(KeyGestureCases()), CaseName());
 
-TEST_P(ButtonHeldKeyTest, PushesOnceWhetherOrNotARepeatIsFlagged)
+// A push may run a whole search, and the press's release can be lost meanwhile:
+// dropped while input is held, or sent to the progress window. Afterwards the
+// button must be drawn down only while the mouse still holds it.
+struct LostRelease : NamedCase {
+    bool releasedDuringPush;
+};
+
+class ButtonReleaseDuringPush : public ButtonTest, public ::testing::WithParamInterface<LostRelease> {};
+
+TEST_P(ButtonReleaseDuringPush, LeavesTheButtonDownOnlyWhileTheMouseHoldsIt)
 {
-    const Qt::Key key = GetParam().key;
-    QWidget* w = window.GetWidget();
-    const unsigned long down = WindowSystemInput::NextGestureTime();
-    WindowSystemInput::KeyDown(w, key, " ", down);
-    for(int i = 1; i <= 6; i++) {
-        const unsigned long at = down + 660 + 40 * i;
-        const bool flagged = i % 2 == 0;
-        WindowSystemInput::KeyUp(w, key, " ", at, flagged);
-        WindowSystemInput::KeyDown(w, key, " ", at, flagged);
-    }
-    WindowSystemInput::KeyUp(w, key, " ", down + 1000);
+    const bool released = GetParam().releasedDuringPush;
+    button.WhenPush = MakeCallback([this] {
+        pushes++;
+        InputLock hold(nullptr); // holds every window, as a running search does
+        QApplication::processEvents();
+    });
+    const unsigned long down = Input::NextGestureTime();
+    Input::MouseDown(Widget(), down);
+    if(released)
+        Input::MouseUp(Widget(), down + 40);
     QApplication::processEvents();
     EXPECT_EQ(pushes, 1);
+    EXPECT_EQ(Widget()->isDown(), !released);
+    EXPECT_EQ(actions, 0);
 
-    WindowSystemInput::Key(w, key, " "); // pressed anew
+    if(!released) { // let go after the push: the release acts as usual
+        Input::MouseUp(Widget(), down + 2000);
+        QApplication::processEvents();
+        EXPECT_FALSE(Widget()->isDown());
+        EXPECT_EQ(actions, 1);
+    }
+    Input::Click(Widget()); // its release is lost in the push too
     QApplication::processEvents();
     EXPECT_EQ(pushes, 2);
+    EXPECT_FALSE(Widget()->isDown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ButtonHeldKeyTest,
-                         ::testing::Values(KeyCase{"Space", Qt::Key_Space, 1}, KeyCase{"Enter", Qt::Key_Enter, 1},
-                                           KeyCase{"Return", Qt::Key_Return, 1}),
+INSTANTIATE_TEST_SUITE_P(Mouse, ButtonReleaseDuringPush,
+                         ::testing::Values(LostRelease{"released_during_the_push", true},
+                                           LostRelease{"held_after_the_push", false}),
                          CaseName());
 
 TEST_F(ButtonTest, HandlerMayReplaceItsOwnCallback)

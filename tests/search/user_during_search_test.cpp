@@ -3,11 +3,14 @@
 // turns. Nothing of it may act on the main window until the search has ended,
 // and then everything acts again at once.
 #include "search_window.h"
+#include <key_gestures.h>
 #include <named_case.h>
 #include <window_system_input.h>
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
+#include <QtCore/qtestsupport_core.h>
 
 using namespace Upp;
 namespace Input = WindowSystemInput;
@@ -118,7 +121,10 @@ protected:
     {
         Input::Click(window.searchbutton.GetWidget());
         QApplication::processEvents();
+        EXPECT_FALSE(SearchButtonDown()) << "the search ended with the button drawn down";
     }
+
+    bool SearchButtonDown() const { return window.searchbutton.GetPushButton()->isDown(); }
 
     WindowState State() const
     {
@@ -248,3 +254,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldOnSearch,
                          ::testing::Values(HeldKey{"Space", Qt::Key_Space, " "},
                                            HeldKey{"Return", Qt::Key_Return, "\r"}),
                          CaseName());
+
+// Space and Enter on the focused "Search", each stroke handled before the next
+// comes: every press a person makes searches once, a held key once, with
+// timestamps or without.
+class KeysOnSearch : public UserAtTheWindow, public ::testing::WithParamInterface<KeyGestureCase> {};
+
+TEST_P(KeysOnSearch, SearchOncePerPress)
+{
+    const KeyGestureCase& c = GetParam();
+    Choose(ENGLAND, ALL_FIELDS, CONTAINS, "ton");
+    ClickSearchAndHandleEvents(); // the button now has the keyboard focus
+    WindowState expected = State();
+
+    const unsigned long start = Input::NextGestureTime();
+    for(size_t i = 0; i < c.gesture.strokes.size(); i++) {
+        QueueStrokes(window.GetWidget(), c, start, i, i + 1);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !SearchButtonDown(); }, 5000)) << "the button stayed down";
+    expected.searches += c.gesture.presses;
+    EXPECT_EQ(State(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysOnSearch, ::testing::ValuesIn(KeyGestureCases()), CaseName());

@@ -7,11 +7,22 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
+
 namespace WindowSystemInput {
 
 namespace {
 
 using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+// The latest time of an event queued here.
+ulong latest = 0;
+
+ulong Stamp(ulong time)
+{
+    latest = std::max(latest, time);
+    return time;
+}
 
 QWindow* TopLevel(QWidget* widget)
 {
@@ -21,7 +32,7 @@ QWindow* TopLevel(QWidget* widget)
 void Mouse(QWidget* target, QPoint at, ulong time, Qt::MouseButtons state, QEvent::Type type)
 {
     const QPoint local = target->mapTo(target->window(), at);
-    QWindowSystemInterface::handleMouseEvent<Queued>(TopLevel(target), time, local, target->mapToGlobal(at), state,
+    QWindowSystemInterface::handleMouseEvent<Queued>(TopLevel(target), Stamp(time), local, target->mapToGlobal(at), state,
                                                      Qt::LeftButton, type);
 }
 
@@ -37,6 +48,16 @@ void Click(QWidget* target, QPoint at)
     const ulong time = NextGestureTime();
     Mouse(target, at, time, Qt::LeftButton, QEvent::MouseButtonPress);
     Mouse(target, at, time, Qt::NoButton, QEvent::MouseButtonRelease);
+}
+
+void MouseDown(QWidget* target, ulong time)
+{
+    Mouse(target, target->rect().center(), time, Qt::LeftButton, QEvent::MouseButtonPress);
+}
+
+void MouseUp(QWidget* target, ulong time)
+{
+    Mouse(target, target->rect().center(), time, Qt::NoButton, QEvent::MouseButtonRelease);
 }
 
 void ClickSection(QHeaderView* header, int section)
@@ -67,13 +88,13 @@ void Key(QWidget* window, int key, const QString& text)
 
 void KeyDown(QWidget* window, int key, const QString& text, ulong time, bool autoRepeat)
 {
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyPress, key, Qt::NoModifier,
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), Stamp(time), QEvent::KeyPress, key, Qt::NoModifier,
                                                    text, autoRepeat);
 }
 
 void KeyUp(QWidget* window, int key, const QString& text, ulong time, bool autoRepeat)
 {
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyRelease, key, Qt::NoModifier,
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), Stamp(time), QEvent::KeyRelease, key, Qt::NoModifier,
                                                    text, autoRepeat);
 }
 
@@ -81,8 +102,7 @@ ulong NextGestureTime()
 {
     // Qt would take two quick clicks on one spot for a double click, even
     // when the first was held back.
-    static ulong time = 0;
-    return time += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+    return Stamp(latest + static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1);
 }
 
 void CloseRequest(QWidget* window)

@@ -17,6 +17,10 @@ namespace WindowSystemInput {
 // A left click (press and release) at `at` in target's coordinates; by default its centre.
 void Click(QWidget* target);
 void Click(QWidget* target, QPoint at);
+// The left button pressed or released alone over target's centre, at a time of
+// the caller's: a press, then later its release.
+void MouseDown(QWidget* target, unsigned long time);
+void MouseUp(QWidget* target, unsigned long time);
 // A left click in the middle of a header section.
 void ClickSection(QHeaderView* header, int section);
 // The middle of a header section, in its viewport's coordinates.
@@ -28,10 +32,12 @@ void Key(QWidget* window, int key, const QString& text = QString());
 // A key pressed or released alone, at a time of the caller's: a held key is a
 // press, then repeats, then a release. X11 repeats a held key as a release and
 // a press with one timestamp, and Qt does not flag every such press as a
-// repeat: autoRepeat false with the release's time gives one it missed.
+// repeat: autoRepeat false with the release's time gives one it missed. Time 0
+// is input without timestamps, as some devices and input methods give it.
 void KeyDown(QWidget* window, int key, const QString& text, unsigned long time, bool autoRepeat = false);
 void KeyUp(QWidget* window, int key, const QString& text, unsigned long time, bool autoRepeat = false);
-// A time later than any event queued here so far, by more than a double-click interval.
+// A time later than any event queued here so far, at the caller's time or
+// not, by more than a double-click interval.
 unsigned long NextGestureTime();
 // The request a window's close box makes.
 void CloseRequest(QWidget* window);
