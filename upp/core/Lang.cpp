@@ -21,7 +21,6 @@ LangState& State()
 }
 
 const char header[] = "QUORVEL-TR 1";
-constexpr size_t maxFileSize = 16 * 1024 * 1024;
 
 bool IsValidUtf8(std::string_view s)
 {
@@ -132,7 +131,7 @@ bool Unescape(std::string_view s, String& result, std::string& error)
 
 bool Parse(std::string_view text, Tables& parsed, std::string& error)
 {
-    if(text.size() > maxFileSize) {
+    if(text.size() > maxTranslationFileSize) {
         error = "file is larger than 16 MiB";
         return false;
     }

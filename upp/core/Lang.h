@@ -21,6 +21,8 @@ String GetCurrentLanguage();
 void AddTranslation(const String& language, const String& original, const String& translated);
 void ClearTranslations();
 
+// The largest translation file loaded; a larger one is refused unread.
+inline constexpr size_t maxTranslationFileSize = 16 * 1024 * 1024;
 // Translation files (".tr"): parses one file's text into the tables. Returns
 // false, leaving the tables untouched, when the text is malformed.
 bool LoadTranslations(const String& fileText, String* error = nullptr);

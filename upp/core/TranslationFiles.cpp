@@ -17,8 +17,6 @@ namespace Upp {
 
 namespace {
 
-constexpr off_t maxTranslationFileSize = 16 << 20;
-
 // Opens nothing but regular files (a FIFO would block, a device could react)
 // and never reads more than the size limit.
 bool ReadTranslationFile(const std::string& path, std::string& text, std::string& reason)
@@ -32,7 +30,7 @@ bool ReadTranslationFile(const std::string& path, std::string& text, std::string
         reason = "not a regular file";
         return false;
     }
-    if(info.st_size > maxTranslationFileSize) {
+    if(static_cast<unsigned long long>(info.st_size) > maxTranslationFileSize) {
         reason = "larger than 16 MiB";
         return false;
     }
@@ -56,7 +54,7 @@ bool ReadTranslationFile(const std::string& path, std::string& text, std::string
         }
         else if(n == 0)
             break;
-        else if(text.size() + static_cast<size_t>(n) > static_cast<size_t>(maxTranslationFileSize)) {
+        else if(text.size() + static_cast<size_t>(n) > maxTranslationFileSize) {
             reason = "larger than 16 MiB";
             ok = false;
         }
