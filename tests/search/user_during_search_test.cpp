@@ -126,6 +126,15 @@ protected:
 
     bool SearchButtonDown() const { return window.searchbutton.GetPushButton()->isDown(); }
 
+    // A search of England for "ton" started by a click, which leaves the
+    // button with the keyboard focus; what the window shows after it.
+    WindowState SearchWithTheButtonFocused()
+    {
+        Choose(ENGLAND, ALL_FIELDS, CONTAINS, "ton");
+        ClickSearchAndHandleEvents();
+        return State();
+    }
+
     WindowState State() const
     {
         return {Rows(),
@@ -200,22 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                                          When::WhileNoEventsAreHandled)),
     UserDuringSearchName);
 
-struct HeldKey : NamedCase {
-    int key;
-    const char* text;
-};
-
-class KeyHeldOnSearch : public UserAtTheWindow, public ::testing::WithParamInterface<HeldKey> {};
+class KeyHeldOnSearch : public UserAtTheWindow, public ::testing::WithParamInterface<PushKey> {};
 
 // X11 repeats a held key as a release and a press with one timestamp, and Qt
 // misses some of those presses (seen under Xvfb: 5 of 113 repeats in 5 s).
 // Each missed one used to start a search anew, emptying the table every time.
 TEST_P(KeyHeldOnSearch, RunsOneSearchUntilReleased)
 {
-    const HeldKey& held = GetParam();
-    Choose(ENGLAND, ALL_FIELDS, CONTAINS, "ton");
-    ClickSearchAndHandleEvents(); // the button now has the keyboard focus
-    WindowState expected = State();
+    const PushKey& held = GetParam();
+    WindowState expected = SearchWithTheButtonFocused();
 
     QWidget* w = window.GetWidget();
     const unsigned long down = Input::NextGestureTime();
@@ -251,8 +253,8 @@ TEST_P(KeyHeldOnSearch, RunsOneSearchUntilReleased)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldOnSearch,
-                         ::testing::Values(HeldKey{"Space", Qt::Key_Space, " "},
-                                           HeldKey{"Return", Qt::Key_Return, "\r"}),
+                         ::testing::Values(PushKey{"Space", Qt::Key_Space, " "},
+                                           PushKey{"Return", Qt::Key_Return, "\r"}),
                          CaseName());
 
 // Space and Enter on the focused "Search", each stroke handled before the next
@@ -263,9 +265,7 @@ class KeysOnSearch : public UserAtTheWindow, public ::testing::WithParamInterfac
 TEST_P(KeysOnSearch, SearchOncePerPress)
 {
     const KeyGestureCase& c = GetParam();
-    Choose(ENGLAND, ALL_FIELDS, CONTAINS, "ton");
-    ClickSearchAndHandleEvents(); // the button now has the keyboard focus
-    WindowState expected = State();
+    WindowState expected = SearchWithTheButtonFocused();
 
     const unsigned long start = Input::NextGestureTime();
     for(size_t i = 0; i < c.gesture.strokes.size(); i++) {

@@ -23,8 +23,7 @@ struct KeyGesture : NamedCase {
     bool needsTimestamps; // without them an unflagged repeat is a new press
 };
 
-struct PushKey {
-    const char* name;
+struct PushKey : NamedCase {
     int key;
     const char* text;
 };
