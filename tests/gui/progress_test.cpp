@@ -1,6 +1,8 @@
 #include <function_callback.h>
+#include <named_case.h>
 #include <upp/gui/ArrayCtrl.h>
 #include <upp/gui/Button.h>
+#include <upp/gui/EditField.h>
 #include <upp/gui/Progress.h>
 #include <upp/gui/TopWindow.h>
 #include <window_system_input.h>
@@ -8,7 +10,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QShortcut>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
@@ -29,6 +33,10 @@ protected:
         button.LeftPos(10, 80).TopPos(10, 30);
         main.Add(button);
         button.WhenPush = MakeCallback([this] { pushes++; });
+        field.LeftPos(100, 120).TopPos(10, 24);
+        main.Add(field);
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), main.GetWidget()); // main owns it
+        QObject::connect(shortcut, &QShortcut::activated, [this] { shortcuts++; });
         main.Open();
         QApplication::processEvents();
     }
@@ -51,14 +59,37 @@ protected:
 
     QProgressBar* Bar(Progress& p) { return p.GetDialog()->findChild<QProgressBar*>(); }
 
-    // A click on the main window's button, queued as the window system queues it.
-    void ClickMainWindow() { Input::Click(button.GetWidget()); }
-
     int64 now = 1000;
     std::vector<std::string> events;
     TopWindow main;
     Button button;
+    EditField field;
     int pushes = 0;
+    int shortcuts = 0; // Ctrl+R on the main window
+};
+
+// Input of each kind the main window takes, queued as the window system
+// queues it; each acts once on the main window when nothing holds it.
+struct MainWindowInput : NamedCase {
+    void (*give)(TopWindow& main, Button& button, EditField& field);
+};
+
+const MainWindowInput MAIN_WINDOW_INPUT[] = {
+    {"click", [](TopWindow&, Button& button, EditField&) { Input::Click(button.GetWidget()); }},
+    {"drop_text", [](TopWindow&, Button&, EditField& field) { Input::DropText(field.GetWidget(), "x"); }},
+    {"input_method_commit", [](TopWindow&, Button&, EditField& field) { Input::CommitText(field.GetWidget(), "x"); }},
+    {"shortcut",
+     [](TopWindow& main, Button&, EditField&) {
+         Input::Activate(main.GetWidget());
+         Input::Key(main.GetWidget(), Qt::ControlModifier, Qt::Key_R);
+     }},
+};
+
+class ProgressHold : public ProgressTest, public ::testing::WithParamInterface<MainWindowInput> {
+protected:
+    void GiveMainWindowInput() { GetParam().give(main, button, field); }
+    // How many times input acted on the main window.
+    int Acts() const { return pushes + shortcuts + static_cast<int>(field.GetLineEdit()->text().size()); }
 };
 
 TEST_F(ProgressTest, IsATitledModalWindowWithoutCancelButton)
@@ -153,40 +184,40 @@ TEST_F(ProgressTest, ClosedByTheUserItComesBackAtTheNextSettingCarriedOut)
     EXPECT_EQ(QApplication::activeModalWidget(), p.GetDialog());
 }
 
-TEST_F(ProgressTest, OtherWindowsTakeNoInputUntilItIsCancelledEvenWhenClosedByTheUser)
+TEST_P(ProgressHold, OtherWindowsTakeNoInputUntilItIsCancelledEvenWhenClosedByTheUser)
 {
     Progress p;
     p.Open();
-    ClickMainWindow();
+    GiveMainWindowInput();
     QApplication::processEvents();
-    EXPECT_EQ(pushes, 0) << "shown";
+    EXPECT_EQ(Acts(), 0) << "shown";
 
     Input::CloseRequest(p.GetDialog());
-    ClickMainWindow(); // right after the close box, in the same event turn
+    GiveMainWindowInput(); // right after the close box, in the same event turn
     QApplication::processEvents();
     EXPECT_FALSE(p.IsOpen());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(pushes, 0) << "closed by its close box";
+    EXPECT_EQ(Acts(), 0) << "closed by its close box";
 
     p.Cancel();
-    ClickMainWindow();
+    GiveMainWindowInput();
     QApplication::processEvents();
-    EXPECT_EQ(pushes, 1) << "cancelled: input acts at once";
+    EXPECT_EQ(Acts(), 1) << "cancelled: input acts at once";
 }
 
-TEST_F(ProgressTest, CancelDropsInputThatWaitedForAnEventTurn)
+TEST_P(ProgressHold, CancelDropsInputThatWaitedForAnEventTurn)
 {
     Progress p;
     p.Open();
     Input::CloseRequest(p.GetDialog());
     QApplication::processEvents();
-    ClickMainWindow(); // arrives while the work handles no events
+    GiveMainWindowInput(); // arrives while the work handles no events
     p.Cancel();
     QApplication::processEvents();
-    EXPECT_EQ(pushes, 0);
+    EXPECT_EQ(Acts(), 0);
 }
 
-TEST_F(ProgressTest, DestroyingItGivesTheOtherWindowsTheirInputBack)
+TEST_P(ProgressHold, DestroyingItGivesTheOtherWindowsTheirInputBack)
 {
     {
         Progress p;
@@ -194,9 +225,45 @@ TEST_F(ProgressTest, DestroyingItGivesTheOtherWindowsTheirInputBack)
         Input::CloseRequest(p.GetDialog());
         QApplication::processEvents();
     }
-    ClickMainWindow();
+    GiveMainWindowInput();
     QApplication::processEvents();
-    EXPECT_EQ(pushes, 1);
+    EXPECT_EQ(Acts(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ProgressHold, ::testing::ValuesIn(MAIN_WINDOW_INPUT), CaseName());
+
+// Refused, the drag shows the user it cannot land, and its source drops nothing.
+TEST_F(ProgressTest, OtherWindowsRefuseDragsUntilItIsCancelled)
+{
+    Progress p;
+    p.Open();
+    Input::CloseRequest(p.GetDialog());
+    Input::DragText(field.GetWidget(), "x");
+    QApplication::processEvents();
+    EXPECT_FALSE(Input::DragTaken());
+    Input::Drop(field.GetWidget());
+    p.Cancel();
+
+    Input::DragText(field.GetWidget(), "x");
+    QApplication::processEvents();
+    EXPECT_TRUE(Input::DragTaken());
+    Input::Drop(field.GetWidget());
+    QApplication::processEvents();
+}
+
+// The field took the drag before the window opened; its source then drops it
+// without moving it again.
+TEST_F(ProgressTest, ADragTakenBeforeItOpenedDropsNothing)
+{
+    Input::DragText(field.GetWidget(), "x");
+    QApplication::processEvents();
+    ASSERT_TRUE(Input::DragTaken());
+    Progress p;
+    p.Open();
+    Input::CloseRequest(p.GetDialog());
+    Input::Drop(field.GetWidget());
+    QApplication::processEvents();
+    EXPECT_EQ(field.GetLineEdit()->text().toStdString(), "");
 }
 
 TEST_F(ProgressTest, CancelClosesItAndReleasesTheOtherWindows)

@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QtCore/qtestsupport_core.h>
 
@@ -37,6 +38,7 @@ void PrintTo(const WindowState& s, std::ostream* os)
 
 struct UserAct : NamedCase {
     void (*queue)(quorvel& w);
+    void (*prepare)(quorvel& w) = nullptr; // before the first search
 };
 
 void ClickSearch(quorvel& w) { Input::Click(w.searchbutton.GetWidget()); }
@@ -59,6 +61,21 @@ void ClickCountyHeader(quorvel& w)
     Input::ClickSection(w.array.GetTableView()->horizontalHeader(), 2);
 }
 void CloseMainWindow(quorvel& w) { Input::CloseRequest(w.GetWidget()); }
+void DropTextOnCriterion(quorvel& w) { Input::DropText(w.criteria.GetWidget(), "x"); }
+void CommitTextToCriterion(quorvel& w) { Input::CommitText(w.criteria.GetWidget(), "x"); }
+// Ctrl+R starts a search, as a menu entry's shortcut would. Qt matches a key
+// to the shortcuts before it delivers the key, and past the window's modality.
+void AddSearchShortcut(quorvel& w)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), w.GetWidget()); // gone with the window
+    QObject::connect(shortcut, &QShortcut::activated, [&w] { w.searchbutton.WhenPush(); });
+}
+void SearchShortcut(quorvel& w)
+{
+    // A window manager activates it again once the progress window hides; the offscreen platform does not.
+    Input::Activate(w.GetWidget());
+    Input::Key(w.GetWidget(), Qt::ControlModifier, Qt::Key_R);
+}
 void EverythingAtOnce(quorvel& w)
 {
     TypeInCriterion(w);
@@ -78,6 +95,9 @@ const UserAct USER_ACTS[] = {
     {"click_county_header", ClickCountyHeader},
     {"close_main_window", CloseMainWindow},
     {"everything_at_once", EverythingAtOnce},
+    {"drop_text_on_criterion", DropTextOnCriterion},
+    {"input_method_commit_into_criterion", CommitTextToCriterion},
+    {"shortcut_on_main_window", SearchShortcut, AddSearchShortcut},
 };
 
 struct SearchKind : NamedCase {
@@ -153,6 +173,8 @@ class UserDuringSearch : public UserAtTheWindow,
 TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
 {
     const auto& [kind, act, when] = GetParam();
+    if(act.prepare)
+        act.prepare(window);
     Choose(kind.country, kind.field, kind.match, kind.criterion);
     ClickSearchAndHandleEvents();
     WindowState expected = State();

@@ -2,9 +2,14 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
+#include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
@@ -34,6 +39,36 @@ void Mouse(QWidget* target, QPoint at, ulong time, Qt::MouseButtons state, QEven
     const QPoint local = target->mapTo(target->window(), at);
     QWindowSystemInterface::handleMouseEvent<Queued>(TopLevel(target), Stamp(time), local, target->mapToGlobal(at), state,
                                                      Qt::LeftButton, type);
+}
+
+// Runs act at the next event turn, once the window-system input queued so far
+// has been handled: a platform reports drags and input-method commits from its
+// own event handling, after the input that came before them.
+template <class Act>
+void AtNextEventTurn(QWidget* target, Act act)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [to = QPointer<QWidget>(target), act] {
+            QWindowSystemInterface::flushWindowSystemEvents();
+            if(to)
+                act(to.data());
+        },
+        Qt::QueuedConnection);
+}
+
+// The drag DragText brought in, until it is let go.
+struct Drag {
+    QMimeData data;
+    bool taken = false; // the window took it: the source will drop it
+};
+std::unique_ptr<Drag> drag;
+
+const Qt::DropActions DRAG_ACTIONS = Qt::CopyAction | Qt::MoveAction;
+
+QPoint WindowCentre(QWidget* target)
+{
+    return target->mapTo(target->window(), target->rect().center());
 }
 
 } // namespace
@@ -86,6 +121,13 @@ void Key(QWidget* window, int key, const QString& text)
     KeyUp(window, key, text, time);
 }
 
+void Key(QWidget* window, Qt::KeyboardModifiers modifiers, int key, const QString& text)
+{
+    const ulong time = NextGestureTime();
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyPress, key, modifiers, text);
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyRelease, key, modifiers, text);
+}
+
 void KeyDown(QWidget* window, int key, const QString& text, ulong time, bool autoRepeat)
 {
     QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), Stamp(time), QEvent::KeyPress, key, Qt::NoModifier,
@@ -105,9 +147,60 @@ ulong NextGestureTime()
     return Stamp(latest + static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1);
 }
 
+void Activate(QWidget* window)
+{
+    QWindowSystemInterface::handleWindowActivated<Queued>(TopLevel(window), Qt::ActiveWindowFocusReason);
+}
+
 void CloseRequest(QWidget* window)
 {
     QWindowSystemInterface::handleCloseEvent<Queued>(TopLevel(window));
+}
+
+void DragText(QWidget* target, const QString& text)
+{
+    AtNextEventTurn(target, [text](QWidget* to) {
+        drag = std::make_unique<Drag>();
+        drag->data.setText(text);
+        drag->taken = QWindowSystemInterface::handleDrag(TopLevel(to), &drag->data, WindowCentre(to), DRAG_ACTIONS,
+                                                         Qt::LeftButton, Qt::NoModifier)
+                          .isAccepted();
+    });
+}
+
+bool DragTaken()
+{
+    return drag && drag->taken;
+}
+
+void Drop(QWidget* target)
+{
+    AtNextEventTurn(target, [](QWidget* to) {
+        if(!drag)
+            return;
+        if(drag->taken)
+            QWindowSystemInterface::handleDrop(TopLevel(to), &drag->data, WindowCentre(to), DRAG_ACTIONS, Qt::NoButton,
+                                               Qt::NoModifier);
+        else // refused: the drag moves on and leaves the window
+            QWindowSystemInterface::handleDrag(TopLevel(to), nullptr, WindowCentre(to), DRAG_ACTIONS, Qt::NoButton,
+                                               Qt::NoModifier);
+        drag.reset();
+    });
+}
+
+void DropText(QWidget* target, const QString& text)
+{
+    DragText(target, text);
+    Drop(target);
+}
+
+void CommitText(QWidget* target, const QString& text)
+{
+    AtNextEventTurn(target, [text](QWidget* to) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(to, &commit);
+    });
 }
 
 } // namespace WindowSystemInput

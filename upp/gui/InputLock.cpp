@@ -10,31 +10,35 @@ namespace {
 
 bool IsUserRequest(const QEvent* event)
 {
-    if(!event->spontaneous()) // sent by the program itself, not by the user
-        return false;
     switch(event->type()) {
     case QEvent::KeyRelease:
         // A release acts only on what its own press began, which came before
-        // the lock; and a button needs it to tell a held key's repeats from
-        // new presses once the lock is gone.
+        // the hold; and a button needs it to tell a held key's repeats from
+        // new presses once the hold ends.
+    case QEvent::DragLeave:
+        // Ends only a drag that entered before the hold.
         return false;
-    case QEvent::Close:
+    case QEvent::ShortcutOverride:
     case QEvent::InputMethod:
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
+        // Qt sends these on from the user's input itself, not always as
+        // spontaneous events; the program sends none of them.
         return true;
-    default:
-        return event->isInputEvent();
+    case QEvent::Close:
+        return event->spontaneous(); // the program may close its own windows
+    default: // input the program sends itself is not spontaneous
+        return event->spontaneous() && event->isInputEvent();
     }
 }
 
 } // namespace
 
-InputLock::InputLock(QWidget* keep)
+InputLock::InputLock(QWidget* freeWindow)
 {
     for(QWidget* w : QApplication::topLevelWidgets())
-        if(w->isVisible() && w != keep)
+        if(w->isVisible() && w != freeWindow)
             held.emplace_back(w);
     qApp->installEventFilter(this);
 }
@@ -59,7 +63,13 @@ bool InputLock::eventFilter(QObject* receiver, QEvent* event)
 {
     if(!IsUserRequest(event) || !IsHeld(receiver))
         return false;
-    event->ignore(); // a close request ignored leaves the window open
+    // An override taken stops Qt from trying the shortcuts: the key comes as a
+    // plain press, which is held. Ignored, a close request leaves the window
+    // open and a drag is refused.
+    if(event->type() == QEvent::ShortcutOverride)
+        event->accept();
+    else
+        event->ignore();
     return true;
 }
 

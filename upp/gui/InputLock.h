@@ -1,12 +1,13 @@
 #pragma once
-// While it exists, user input (mouse, key presses, wheel, touch) and close
-// requests reach none of the windows that were open when it was made, except
-// the one it was made for. Input held back is dropped, never delivered later.
-// Key releases pass: alone they start nothing.
+// While it exists, it holds every window that was open when it was made,
+// except the one it leaves free: user input (mouse, keys, wheel, touch, drops,
+// input-method text, shortcuts) and close requests reach no held window. Held
+// input is dropped, never delivered later. Key releases and a drag leaving
+// pass: alone they start nothing.
 //
 // Qt's application modality holds the other windows only while the modal
-// window is on the screen; this holds them for as long as the lock lives,
-// whether that window is shown or was hidden by its close box.
+// window is on the screen; this holds them for as long as it lives, whether
+// that window is shown or was hidden by its close box.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +17,7 @@ namespace Upp {
 
 class InputLock : public QObject {
 public:
-    explicit InputLock(QWidget* keep);
+    explicit InputLock(QWidget* freeWindow);
     ~InputLock() override;
 
 protected:

@@ -10,8 +10,9 @@
 // A position setting is carried out only when Granularity milliseconds have
 // passed since the window was created or since the last one carried out; one
 // carried out redraws the bar and the text and, while the window is open,
-// handles the pending window events. Opening the window and setting its text
-// handle pending events too; nothing else does.
+// handles the pending window events. Opening the window, setting its text
+// while it is open and the first Cancel after an opening handle pending events
+// too; nothing else does.
 #include <upp/core/String.h>
 #include <upp/core/Types.h>
 
@@ -46,8 +47,10 @@ public:
     void Set(int pos, int total);
     int GetPos() const { return pos; }
     int GetTotal() const { return total; }
-    // Sets the cancelled state, closes the window and gives the other windows
-    // their input back.
+    // Sets the cancelled state and closes the window. The first time after an
+    // opening it then handles the pending window events once, dropping the
+    // input the other windows were sent meanwhile, and gives them their input
+    // back.
     void Cancel();
     bool Canceled() const { return cancelled; }
     bool IsOpen() const;
