@@ -3,7 +3,7 @@
 #include <named_case.h>
 #include <upp/core/Lang.h>
 #include <upp/gui/Button.h>
-#include <upp/gui/InputLock.h>
+#include <upp/gui/InputHold.h>
 #include <upp/gui/TopWindow.h>
 #include <window_system_input.h>
 
@@ -144,7 +144,7 @@ TEST_P(ButtonReleaseDuringPush, LeavesTheButtonDownOnlyWhileTheMouseHoldsIt)
     const bool released = GetParam().releasedDuringPush;
     button.WhenPush = MakeCallback([this] {
         pushes++;
-        InputLock hold(nullptr); // holds every window, as a running search does
+        InputHold hold(nullptr); // holds every window, as a running search does
         QApplication::processEvents();
     });
     const unsigned long down = Input::NextGestureTime();

@@ -1,7 +1,7 @@
 #include "Progress.h"
 
 #include "ArrayModel.h"
-#include "InputLock.h"
+#include "InputHold.h"
 #include "QtText.h"
 
 #include <upp/core/Lang.h>
@@ -86,7 +86,7 @@ QDialog* Progress::Dialog() const
 
 Progress::~Progress()
 {
-    lock.reset();
+    hold.reset();
     delete dialog.data();
 }
 
@@ -126,8 +126,8 @@ void Progress::Open()
         if(owner && owner != dialog)
             dialog->setParent(owner, dialog->windowFlags());
     }
-    if(!lock && !cancelled)
-        lock = std::make_unique<InputLock>(dialog);
+    if(!hold && !cancelled)
+        hold = std::make_unique<InputHold>(dialog);
     dialog->show();
     dialog->activateWindow();
     Notify("open");
@@ -184,11 +184,11 @@ void Progress::Cancel()
     if(dialog)
         dialog->hide();
     Notify("cancel");
-    if(lock) {
+    if(hold) {
         // Input that reached the other windows while no events were handled
         // waits in the queue: drop it now, or it would act once the work is done.
         ProcessEvents();
-        lock.reset();
+        hold.reset();
     }
 }
 

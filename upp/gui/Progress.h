@@ -26,7 +26,7 @@ class QProgressBar;
 
 namespace Upp {
 
-class InputLock;
+class InputHold;
 
 class Progress {
 public:
@@ -80,7 +80,7 @@ private:
     mutable QPointer<QDialog> dialog;
     mutable QLabel* label = nullptr;
     mutable QProgressBar* bar = nullptr;
-    std::unique_ptr<InputLock> lock;
+    std::unique_ptr<InputHold> hold;
     String text;
     int pos = 0;
     int total = 0;

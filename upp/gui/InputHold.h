@@ -15,10 +15,10 @@
 
 namespace Upp {
 
-class InputLock : public QObject {
+class InputHold : public QObject {
 public:
-    explicit InputLock(QWidget* freeWindow);
-    ~InputLock() override;
+    explicit InputHold(QWidget* freeWindow);
+    ~InputHold() override;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;

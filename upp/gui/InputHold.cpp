@@ -1,4 +1,4 @@
-#include "InputLock.h"
+#include "InputHold.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -35,7 +35,7 @@ bool IsUserRequest(const QEvent* event)
 
 } // namespace
 
-InputLock::InputLock(QWidget* freeWindow)
+InputHold::InputHold(QWidget* freeWindow)
 {
     for(QWidget* w : QApplication::topLevelWidgets())
         if(w->isVisible() && w != freeWindow)
@@ -43,12 +43,12 @@ InputLock::InputLock(QWidget* freeWindow)
     qApp->installEventFilter(this);
 }
 
-InputLock::~InputLock()
+InputHold::~InputHold()
 {
     qApp->removeEventFilter(this);
 }
 
-bool InputLock::IsHeld(QObject* receiver) const
+bool InputHold::IsHeld(QObject* receiver) const
 {
     QWidget* window = nullptr;
     if(receiver->isWidgetType())
@@ -59,7 +59,7 @@ bool InputLock::IsHeld(QObject* receiver) const
     return false;
 }
 
-bool InputLock::eventFilter(QObject* receiver, QEvent* event)
+bool InputHold::eventFilter(QObject* receiver, QEvent* event)
 {
     if(!IsUserRequest(event) || !IsHeld(receiver))
         return false;
