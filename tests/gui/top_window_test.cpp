@@ -1,7 +1,7 @@
 #include <named_case.h>
-#include <watchdog.h>
 #include <upp/gui/Progress.h>
 #include <upp/gui/TopWindow.h>
+#include <watchdog.h>
 #include <window_system_input.h>
 
 #include <QApplication>

@@ -41,6 +41,18 @@ void Mouse(QWidget* target, QPoint at, ulong time, Qt::MouseButtons state, QEven
                                                      Qt::LeftButton, type);
 }
 
+void KeyStroke(QWidget* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text,
+               ulong time, bool autoRepeat)
+{
+    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), Stamp(time), type, key, modifiers, text,
+                                                   autoRepeat);
+}
+
+QPoint WindowCentre(QWidget* target)
+{
+    return target->mapTo(target->window(), target->rect().center());
+}
+
 // Runs act at the next event turn, once the window-system input queued so far
 // has been handled: a platform reports drags and input-method commits from its
 // own event handling, after the input that came before them.
@@ -65,11 +77,6 @@ struct Drag {
 std::unique_ptr<Drag> drag;
 
 const Qt::DropActions DRAG_ACTIONS = Qt::CopyAction | Qt::MoveAction;
-
-QPoint WindowCentre(QWidget* target)
-{
-    return target->mapTo(target->window(), target->rect().center());
-}
 
 } // namespace
 
@@ -110,34 +117,30 @@ void WheelDown(QWidget* target)
     const QPoint at = target->rect().center();
     // Wheel events have no delivery choice: they are queued unless the whole
     // interface was made synchronous, which nothing here does.
-    QWindowSystemInterface::handleWheelEvent(TopLevel(target), target->mapTo(target->window(), at),
-                                             target->mapToGlobal(at), QPoint(), QPoint(0, -120));
+    QWindowSystemInterface::handleWheelEvent(TopLevel(target), WindowCentre(target), target->mapToGlobal(at), QPoint(),
+                                             QPoint(0, -120));
 }
 
 void Key(QWidget* window, int key, const QString& text)
 {
-    const ulong time = NextGestureTime();
-    KeyDown(window, key, text, time);
-    KeyUp(window, key, text, time);
+    Key(window, Qt::NoModifier, key, text);
 }
 
 void Key(QWidget* window, Qt::KeyboardModifiers modifiers, int key, const QString& text)
 {
     const ulong time = NextGestureTime();
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyPress, key, modifiers, text);
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), time, QEvent::KeyRelease, key, modifiers, text);
+    KeyStroke(window, QEvent::KeyPress, key, modifiers, text, time, false);
+    KeyStroke(window, QEvent::KeyRelease, key, modifiers, text, time, false);
 }
 
 void KeyDown(QWidget* window, int key, const QString& text, ulong time, bool autoRepeat)
 {
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), Stamp(time), QEvent::KeyPress, key, Qt::NoModifier,
-                                                   text, autoRepeat);
+    KeyStroke(window, QEvent::KeyPress, key, Qt::NoModifier, text, time, autoRepeat);
 }
 
 void KeyUp(QWidget* window, int key, const QString& text, ulong time, bool autoRepeat)
 {
-    QWindowSystemInterface::handleKeyEvent<Queued>(TopLevel(window), Stamp(time), QEvent::KeyRelease, key, Qt::NoModifier,
-                                                   text, autoRepeat);
+    KeyStroke(window, QEvent::KeyRelease, key, Qt::NoModifier, text, time, autoRepeat);
 }
 
 ulong NextGestureTime()
