@@ -3,11 +3,13 @@
 #include <named_case.h>
 #include <upp/core/Lang.h>
 #include <upp/gui/Button.h>
+#include <upp/gui/EditField.h>
 #include <upp/gui/InputHold.h>
 #include <upp/gui/TopWindow.h>
 #include <window_system_input.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -129,6 +131,160 @@ TEST_P(ButtonKeyGesture, PushesAndActsOncePerPress)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyGesture, ::testing::ValuesIn(KeyGestureCases()), CaseName());
+
+// The focus leaves the button right after a key pressed on it: by Tab, or by a
+// click on another control. A key that came up has acted, though its release
+// was still waiting for a possible repeat; a key still down acts not at all.
+struct FocusLeaves : NamedCase {
+    bool byTab; // else by a click on the other control
+    bool keyUp; // the key came up before the focus left
+    bool timestamps;
+};
+
+class ButtonFocusLeaves : public ButtonTest, public ::testing::WithParamInterface<FocusLeaves> {
+protected:
+    void SetUp() override
+    {
+        ButtonTest::SetUp();
+        other.LeftPos(100, 80).TopPos(10, 24);
+        window.Add(other);
+    }
+
+    EditField other;
+};
+
+TEST_P(ButtonFocusLeaves, AKeyThatCameUpActsOnceAndAHeldKeyNotAtAll)
+{
+    const FocusLeaves& c = GetParam();
+    QWidget* w = window.GetWidget();
+    const unsigned long press = c.timestamps ? Input::NextGestureTime() : 0;
+    Input::KeyDown(w, Qt::Key_Space, " ", press);
+    if(c.keyUp)
+        Input::KeyUp(w, Qt::Key_Space, " ", c.timestamps ? press + 80 : 0);
+    if(c.byTab)
+        Input::Key(w, Qt::Key_Tab, "\t");
+    else
+        Input::Click(other.GetWidget());
+    if(!c.keyUp) // let go later, where the focus is now
+        Input::KeyUp(w, Qt::Key_Space, " ", c.timestamps ? press + 2000 : 0);
+    QTest::qWait(100); // past any wait for a repeat
+    ASSERT_TRUE(other.GetWidget()->hasFocus()) << "the focus did not leave the button";
+    EXPECT_EQ(pushes, 1);
+    EXPECT_EQ(actions, c.keyUp ? 1 : 0);
+    EXPECT_FALSE(Widget()->isDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonFocusLeaves,
+                         ::testing::Values(FocusLeaves{"released_then_tab", true, true, true},
+                                           FocusLeaves{"released_then_click_elsewhere", false, true, true},
+                                           FocusLeaves{"released_then_tab_without_timestamps", true, true, false},
+                                           FocusLeaves{"held_then_tab", true, false, true},
+                                           FocusLeaves{"held_then_click_elsewhere", false, false, true},
+                                           FocusLeaves{"held_then_tab_without_timestamps", true, false, false}),
+                         CaseName());
+
+// A handler that destroys its button, or the window holding it, as a window
+// closed from its own button does: nothing may touch the button afterwards.
+// The sanitizer build catches what the plain build may survive.
+struct Destroying : NamedCase {
+    bool onPush; // else on the action
+    bool wholeWindow; // else the button alone
+    // Queues the gesture on a window whose button has the focus, at `start`.
+    void (*gesture)(QWidget* window, QWidget* button, QWidget* other, unsigned long start);
+};
+
+void MousePress(QWidget*, QWidget* button, QWidget*, unsigned long start)
+{
+    Input::MouseDown(button, start);
+}
+
+void MouseClick(QWidget*, QWidget* button, QWidget*, unsigned long start)
+{
+    Input::MouseDown(button, start);
+    Input::MouseUp(button, start + 80);
+}
+
+void SpacePress(QWidget* window, QWidget*, QWidget*, unsigned long start)
+{
+    Input::KeyDown(window, Qt::Key_Space, " ", start);
+}
+
+// The release waits for a repeat; the next press lets it act.
+void SpaceTwiceQuickly(QWidget* window, QWidget*, QWidget*, unsigned long start)
+{
+    Input::KeyDown(window, Qt::Key_Space, " ", start);
+    Input::KeyUp(window, Qt::Key_Space, " ", start + 5);
+    Input::KeyDown(window, Qt::Key_Space, " ", start + 10);
+}
+
+// The release waits for a repeat; the focus leaving lets it act.
+void SpaceThenTab(QWidget* window, QWidget*, QWidget*, unsigned long start)
+{
+    Input::KeyDown(window, Qt::Key_Space, " ", start);
+    Input::KeyUp(window, Qt::Key_Space, " ", start + 80);
+    Input::KeyDown(window, Qt::Key_Tab, "\t", start + 85);
+}
+
+// The release waits for a repeat that never comes.
+void SpaceAndWait(QWidget* window, QWidget*, QWidget*, unsigned long start)
+{
+    Input::KeyDown(window, Qt::Key_Space, " ", start);
+    Input::KeyUp(window, Qt::Key_Space, " ", start + 80);
+}
+
+class ButtonHandlerDestroys : public ::testing::TestWithParam<Destroying> {
+protected:
+    struct Window : TopWindow {
+        std::unique_ptr<Button> button = std::make_unique<Button>();
+        EditField other;
+    };
+};
+
+TEST_P(ButtonHandlerDestroys, NothingTouchesTheButtonAfterwards)
+{
+    const Destroying& c = GetParam();
+    auto* window = new Window;
+    window->SetRect(Rect(0, 0, 200, 100));
+    window->button->LeftPos(10, 80).TopPos(10, 30);
+    window->Add(*window->button);
+    window->other.LeftPos(100, 80).TopPos(10, 24);
+    window->Add(window->other);
+    window->Open();
+    window->button->GetWidget()->setFocus();
+    QPointer<QWidget> button = window->button->GetWidget();
+    QPointer<QWidget> top = window->GetWidget();
+    int destroyed = 0;
+    auto destroy = MakeCallback([&] {
+        destroyed++;
+        if(c.wholeWindow)
+            delete window;
+        else
+            window->button.reset();
+    });
+    (c.onPush ? window->button->WhenPush : window->button->WhenAction) = destroy;
+
+    c.gesture(top, button, window->other.GetWidget(), Input::NextGestureTime());
+    QApplication::processEvents();
+    QTest::qWait(100); // past any wait for a repeat
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(button.isNull());
+    EXPECT_EQ(top.isNull(), c.wholeWindow);
+    if(!c.wholeWindow)
+        delete window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ButtonHandlerDestroys,
+    ::testing::Values(Destroying{"mouse_push_destroys_the_button", true, false, MousePress},
+                      Destroying{"mouse_push_destroys_the_window", true, true, MousePress},
+                      Destroying{"mouse_action_destroys_the_window", false, true, MouseClick},
+                      Destroying{"key_push_destroys_the_button", true, false, SpacePress},
+                      Destroying{"action_let_go_by_the_next_press_destroys_the_button", false, false, SpaceTwiceQuickly},
+                      Destroying{"action_let_go_by_the_next_press_destroys_the_window", false, true, SpaceTwiceQuickly},
+                      Destroying{"action_let_go_by_the_focus_leaving_destroys_the_button", false, false, SpaceThenTab},
+                      Destroying{"action_let_go_by_the_focus_leaving_destroys_the_window", false, true, SpaceThenTab},
+                      Destroying{"action_after_the_wait_destroys_the_button", false, false, SpaceAndWait}),
+    CaseName());
 
 // A push may run a whole search, and the press's release can be lost meanwhile:
 // dropped while input is held, or sent to the progress window. Afterwards the

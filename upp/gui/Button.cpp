@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,13 +19,6 @@ bool IsPushKey(int key)
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The handler may replace the event's callback while it runs; keep this one alive.
-void Fire(const Callback& event)
-{
-    Callback running = event;
-    running();
-}
-
 } // namespace
 
 // The keys are handled here, not by QPushButton, so that Space and Enter act
@@ -34,17 +28,21 @@ void Fire(const Callback& event)
 // both as repeats only when it has already read the press as it handles the
 // release, so some repeats arrive unflagged. An unflagged release is therefore
 // held back for a moment: a press of the same key with the same timestamp
-// shows that the key is still held; otherwise the release acts. Input without
-// timestamps (time 0) cannot be told apart this way: each of its presses
-// pushes and each release acts at once.
+// shows that the key is still held; anything else (the wait ending, another
+// press, the focus leaving) lets the release act. Input without timestamps
+// (time 0) cannot be told apart this way: each of its presses pushes and each
+// release acts at once.
+//
+// A handler may destroy the button (a window closed from its own button):
+// nothing of the button is touched after a handler that did.
 class Button::Widget : public QPushButton {
 public:
     explicit Widget(Button& owner) : owner(owner)
     {
         connect(this, &QPushButton::clicked, this, [this] { Fire(this->owner.WhenAction); });
-        heldRelease.setSingleShot(true);
-        heldRelease.setInterval(releaseWait);
-        connect(&heldRelease, &QTimer::timeout, this, [this] { LetGo(); });
+        releaseAwaitingRepeat.setSingleShot(true);
+        releaseAwaitingRepeat.setInterval(repeatWait);
+        connect(&releaseAwaitingRepeat, &QTimer::timeout, this, [this] { LetGo(); });
     }
 
 protected:
@@ -53,7 +51,8 @@ protected:
         QPushButton::mousePressEvent(event);
         if(event->button() != Qt::LeftButton || !hitButton(event->position().toPoint()))
             return;
-        Fire(owner.WhenPush);
+        if(!Fire(owner.WhenPush))
+            return;
         // The push may run a whole search, during which the release can be
         // dropped or go to the progress window: a button the mouse no longer
         // holds must not stay drawn down.
@@ -72,11 +71,11 @@ protected:
                                      event->timestamp() == releasedAt;
         if(event->isAutoRepeat() || unflaggedRepeat) {
             if(event->key() == heldKey)
-                heldRelease.stop(); // the key never came up
+                releaseAwaitingRepeat.stop(); // the key never came up
             return;
         }
-        if(heldRelease.isActive())
-            LetGo();
+        if(releaseAwaitingRepeat.isActive() && !LetGo())
+            return;
         heldKey = event->key();
         setDown(true);
         Fire(owner.WhenPush);
@@ -93,19 +92,25 @@ protected:
             return;
         releasedKey = event->key();
         releasedAt = event->timestamp();
-        if(event->key() != heldKey || heldRelease.isActive())
+        if(event->key() != heldKey || releaseAwaitingRepeat.isActive())
             return;
         if(releasedAt == 0)
             LetGo();
         else
-            heldRelease.start();
+            releaseAwaitingRepeat.start();
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
+        // A key that came up acts, though the focus leaves before its wait
+        // ends: at the next event turn, as no handler may run inside Qt's
+        // change of focus (one that closed the window would leave Qt focusing
+        // a control that is gone).
+        if(releaseAwaitingRepeat.isActive() && KeyRaises())
+            QMetaObject::invokeMethod(this, [this] { Fire(owner.WhenAction); }, Qt::QueuedConnection);
         QPushButton::focusOutEvent(event);
         if(!isDown()) { // Qt raises a button that loses the focus: the key no longer holds it
-            heldRelease.stop();
+            releaseAwaitingRepeat.stop();
             heldKey = 0;
         }
     }
@@ -113,21 +118,38 @@ protected:
 private:
     // X sends a repeat's press right after its release; this leaves ample
     // time for it to be read, and a person cannot tell.
-    static constexpr int releaseWait = 30; // ms
+    static constexpr int repeatWait = 30; // ms
 
-    // The key came up: the button acts if it was still drawn down.
-    void LetGo()
+    // Runs a handler of the owner; false when the handler destroyed this
+    // button, or the window holding it, which must then be left alone.
+    bool Fire(const Callback& event)
     {
-        heldRelease.stop();
+        QPointer<Widget> alive(this);
+        Callback running = event; // the handler may replace the event's callback
+        running();
+        return alive;
+    }
+
+    // The key came up: the button comes up; true when it was drawn down.
+    bool KeyRaises()
+    {
+        releaseAwaitingRepeat.stop();
         heldKey = 0;
         if(!isDown())
-            return;
+            return false;
         setDown(false);
-        Fire(owner.WhenAction);
+        return true;
+    }
+
+    // The key came up: the button acts if it was still drawn down. False when
+    // the action destroyed the button.
+    bool LetGo()
+    {
+        return !KeyRaises() || Fire(owner.WhenAction);
     }
 
     Button& owner;
-    QTimer heldRelease;
+    QTimer releaseAwaitingRepeat; // a release of the held key that may be one of its repeats
     int heldKey = 0; // the key that holds the button down, 0 for none
     // The last release of Space or Enter: a press of the same key with the
     // same timestamp is one of its repeats. It outlives the held-back

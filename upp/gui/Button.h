@@ -1,9 +1,14 @@
 #pragma once
 // A push button. WhenPush fires as the button goes down: a left mouse press
 // over it, or Space or Enter pressed while it has the focus. WhenAction fires
-// as it comes up again over it: the mouse released over it, or the key let go.
-// A held key fires each of them once, however its repeats arrive. An "&" in
-// the label marks the access key.
+// as it comes up again over it: the mouse released over it, or the key let go,
+// even when the focus leaves right after. A key still held when the focus
+// leaves raises the button without WhenAction.
+//
+// A held key fires each of them once when its repeats carry the autorepeat
+// flag or timestamps; without both, each press pushes. A key's WhenAction waits
+// up to 30 ms for a repeat that would show the key still held. Either handler
+// may destroy the button. An "&" in the label marks the access key.
 #include "Ctrl.h"
 
 #include <upp/core/Callback.h>
