@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -186,7 +187,9 @@ bool Contains(const std::string& text, const std::string& part)
 
 std::string Describe(const ChildResult& r)
 {
-    return "exited=" + std::to_string(r.exited) + " code=" + std::to_string(r.exitCode) +
-           " signal=" + std::to_string(r.signal) + " timedOut=" + std::to_string(r.timedOut) +
-           "\n--- stdout\n" + r.out + "--- stderr\n" + r.err;
+    std::string end = r.timedOut ? "still running at its time limit, then killed"
+                      : r.exited ? "exited with code " + std::to_string(r.exitCode)
+                      : r.signal ? "ended by signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")"
+                                 : "ended in an unknown way";
+    return end + "\n--- stdout\n" + r.out + "--- stderr\n" + r.err;
 }

@@ -61,11 +61,14 @@ TEST_P(QuorvelOrdinaryArgument, OpensTheWindowAndWritesNothing)
     ChildProcess quorvel("/bin/sh", options);
 
     const unsigned long window = server.WaitForWindow("Quorvel", 20000);
-    EXPECT_NE(window, 0u) << "no window titled Quorvel came on the screen";
-    if(window) {
-        EXPECT_TRUE(server.SendCloseRequest(window));
-    }
+    ASSERT_NE(window, 0u) << "no window titled Quorvel came on the screen";
+    EXPECT_TRUE(server.SendCloseRequest(window));
+    const auto closed = std::chrono::steady_clock::now();
     ChildResult r = quorvel.Wait();
+    if(r.timedOut) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - closed);
+        FAIL() << "the program was still running " << seconds.count() << " s after the close request\n" << Describe(r);
+    }
     EXPECT_TRUE(r.exited && r.exitCode == 0) << Describe(r);
     EXPECT_FALSE(fs::exists(folder / "quorvel.tr"));
 }

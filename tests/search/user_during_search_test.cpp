@@ -8,9 +8,11 @@
 #include <window_system_input.h>
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QWindow>
 #include <QtCore/qtestsupport_core.h>
 
 using namespace Upp;
@@ -127,6 +129,62 @@ enum class When {
     WhileNoEventsAreHandled,
 };
 
+const char* WhenName(When when)
+{
+    const char* const names[] = {"progress_shown", "after_closing_progress", "while_busy"};
+    return names[static_cast<int>(when)];
+}
+
+void PrintTo(When when, std::ostream* os)
+{
+    *os << WhenName(when);
+}
+
+// Whether the progress window was hidden when the first of the user's input
+// reached the main window. Installed after the progress window's hold, it sees
+// each event before the hold does.
+class FirstInputWatch : public QObject {
+public:
+    explicit FirstInputWatch(QWidget* progress) : progress(progress) { qApp->installEventFilter(this); }
+
+    std::optional<bool> progressHidden; // empty until input came
+
+protected:
+    bool eventFilter(QObject* to, QEvent* event) override
+    {
+        if(!progressHidden && IsUserInput(event->type()) && !InProgressWindow(to))
+            progressHidden = !progress || !progress->isVisible();
+        return false;
+    }
+
+private:
+    static bool IsUserInput(QEvent::Type type)
+    {
+        switch(type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::Close:
+        case QEvent::DragEnter:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool InProgressWindow(QObject* to) const
+    {
+        if(auto* widget = qobject_cast<QWidget*>(to))
+            return widget->window() == progress;
+        auto* window = qobject_cast<QWindow*>(to);
+        return window && progress && window == progress->windowHandle();
+    }
+
+    QPointer<QWidget> progress;
+};
+
 class UserAtTheWindow : public SearchWindow {
 protected:
     void SetUp() override
@@ -184,6 +242,7 @@ TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
     int settings = 0;
     int cancels = 0;
     bool acted = false;
+    std::unique_ptr<FirstInputWatch> watch;
     AtProgressMoments(
         [&](const std::string& moment) {
             if(acted) // once: a search the input started must not start another
@@ -197,8 +256,10 @@ TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
                     return;
                 QWidget* shown = ShownProgressWindow();
                 ASSERT_NE(shown, nullptr);
-                if(when == When::AfterClosingTheProgressWindow)
+                if(when == When::AfterClosingTheProgressWindow) {
                     Input::CloseRequest(shown);
+                    watch = std::make_unique<FirstInputWatch>(shown);
+                }
             }
             act.queue(window);
             acted = true;
@@ -206,6 +267,11 @@ TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
         kind.clockStep);
     ClickSearchAndHandleEvents();
     ASSERT_TRUE(acted);
+    if(watch) {
+        ASSERT_TRUE(watch->progressHidden.has_value()) << "the input never reached the main window";
+        EXPECT_TRUE(*watch->progressHidden) << "the close box did not hide the progress window before the input came";
+        watch.reset();
+    }
     expected.searches = 2;
     EXPECT_EQ(State(), expected) << "the search must end as it would have undisturbed";
     EXPECT_EQ(window.batchTotal, 0);
@@ -219,9 +285,8 @@ TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
 
 std::string UserDuringSearchName(const ::testing::TestParamInfo<UserDuringSearch::ParamType>& info)
 {
-    const char* const when[] = {"_progress_shown", "_after_closing_progress", "_while_busy"};
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-           when[static_cast<int>(std::get<2>(info.param))];
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+           WhenName(std::get<2>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(
