@@ -3,15 +3,6 @@
 
 using namespace Upp;
 
-MatchMode MatchModeOfKey(int key)
-{
-    switch(key) {
-    case 1: return MatchMode::StartsWith;
-    case 2: return MatchMode::Exact;
-    default: return MatchMode::Contains;
-    }
-}
-
 namespace {
 
 // Field number f (from 1) of the line as SplitLine would give it, empty parts

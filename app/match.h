@@ -3,9 +3,9 @@
 // exercised on its own.
 #include <upp/core/Core.h>
 
-// Keys of the "match" chooser; any other key searches as Contains.
+// The three match tests; the search handler picks the routine, and with it
+// the test, from the "match" chooser's key.
 enum class MatchMode { Contains, StartsWith, Exact };
-MatchMode MatchModeOfKey(int key);
 
 // True when nothing is left of the line once trimmed.
 bool IsBlank(const Upp::String& line);

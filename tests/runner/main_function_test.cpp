@@ -101,4 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Runner, FatalErrorWithoutLog, ::testing::Values(
     }}),
     CaseName());
 
+TEST(Runner, FatalErrorWithoutLogPutsTheMessageOnOneStderrLine)
+{
+    ProbeFolder probe;
+    fs::create_directory(probe / "runner_probe.log");
+    ChildResult r = probe.Run({"probe:exc=boom\nmore\x1b[2J"});
+    EXPECT_EQ(r.signal, SIGABRT) << Describe(r);
+    EXPECT_TRUE(Contains(r.err, "PANIC: boom?more?[2J\n")) << r.err;
+}
+
 } // namespace

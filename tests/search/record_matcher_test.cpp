@@ -59,15 +59,6 @@ const MatcherCase MATCHER_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RecordMatcherTest, ::testing::ValuesIn(MATCHER_CASES),
                          CaseName());
 
-TEST(MatchModeOfKey, AnyKeyButOneAndTwoSearchesAsContains)
-{
-    EXPECT_EQ(MatchModeOfKey(0), MatchMode::Contains);
-    EXPECT_EQ(MatchModeOfKey(1), MatchMode::StartsWith);
-    EXPECT_EQ(MatchModeOfKey(2), MatchMode::Exact);
-    EXPECT_EQ(MatchModeOfKey(3), MatchMode::Contains);
-    EXPECT_EQ(MatchModeOfKey(-1), MatchMode::Contains);
-}
-
 TEST(IsBlank, OnlyTheTrimmedBytesCount)
 {
     EXPECT_TRUE(IsBlank(""));

@@ -48,6 +48,12 @@ void KeyStroke(QWidget* window, QEvent::Type type, int key, Qt::KeyboardModifier
                                                    autoRepeat);
 }
 
+// The middle of a header section, in its viewport's coordinates.
+QPoint SectionCentre(QHeaderView* header, int section)
+{
+    return QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+}
+
 QPoint WindowCentre(QWidget* target)
 {
     return target->mapTo(target->window(), target->rect().center());
@@ -105,11 +111,6 @@ void MouseUp(QWidget* target, ulong time)
 void ClickSection(QHeaderView* header, int section)
 {
     Click(header->viewport(), SectionCentre(header, section));
-}
-
-QPoint SectionCentre(QHeaderView* header, int section)
-{
-    return QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
 }
 
 void WheelDown(QWidget* target)

@@ -24,8 +24,6 @@ void MouseDown(QWidget* target, unsigned long time);
 void MouseUp(QWidget* target, unsigned long time);
 // A left click in the middle of a header section.
 void ClickSection(QHeaderView* header, int section);
-// The middle of a header section, in its viewport's coordinates.
-QPoint SectionCentre(QHeaderView* header, int section);
 // One notch of the mouse wheel over target's centre: down moves a chooser to its next entry.
 void WheelDown(QWidget* target);
 // A key pressed and released in window, reaching its focused control.

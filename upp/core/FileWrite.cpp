@@ -60,8 +60,8 @@ bool ReplaceFile(const std::string& folder, const std::string& name, std::string
     return true;
 }
 
-// The line goes out in one write so that appends of other processes cannot
-// split it.
+// O_APPEND puts every write at the end of the file; a short write is carried
+// on with the rest of the line.
 bool AppendLine(const std::string& path, std::string_view line, std::string& error)
 {
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);

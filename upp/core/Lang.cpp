@@ -132,7 +132,7 @@ bool Unescape(std::string_view s, String& result, std::string& error)
 bool Parse(std::string_view text, Tables& parsed, std::string& error)
 {
     if(text.size() > maxTranslationFileSize) {
-        error = "file is larger than 16 MiB";
+        error = "file is " + TranslationFileTooLarge();
         return false;
     }
     if(text.find('\0') != std::string_view::npos) {
@@ -187,6 +187,11 @@ bool Parse(std::string_view text, Tables& parsed, std::string& error)
 }
 
 } // namespace
+
+std::string TranslationFileTooLarge()
+{
+    return "larger than " + std::to_string(maxTranslationFileSize / (1024 * 1024)) + " MiB";
+}
 
 String ShownText(const String& text)
 {

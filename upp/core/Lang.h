@@ -21,8 +21,11 @@ String GetCurrentLanguage();
 void AddTranslation(const String& language, const String& original, const String& translated);
 void ClearTranslations();
 
-// The largest translation file loaded; a larger one is refused unread.
+// The largest translation file loaded. LoadTranslations refuses a longer
+// text; LoadTranslationFiles also checks a file's size before it reads it.
 inline constexpr size_t maxTranslationFileSize = 16 * 1024 * 1024;
+// Why a larger file is refused: "larger than 16 MiB".
+std::string TranslationFileTooLarge();
 // Translation files (".tr"): parses one file's text into the tables. Returns
 // false, leaving the tables untouched, when the text is malformed.
 bool LoadTranslations(const String& fileText, String* error = nullptr);

@@ -31,7 +31,7 @@ bool ReadTranslationFile(const std::string& path, std::string& text, std::string
         return false;
     }
     if(static_cast<unsigned long long>(info.st_size) > maxTranslationFileSize) {
-        reason = "larger than 16 MiB";
+        reason = TranslationFileTooLarge();
         return false;
     }
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -55,7 +55,7 @@ bool ReadTranslationFile(const std::string& path, std::string& text, std::string
         else if(n == 0)
             break;
         else if(text.size() + static_cast<size_t>(n) > maxTranslationFileSize) {
-            reason = "larger than 16 MiB";
+            reason = TranslationFileTooLarge();
             ok = false;
         }
         else

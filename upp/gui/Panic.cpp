@@ -15,7 +15,7 @@ void Panic(const String& message, const std::string& logPath)
 {
     std::string error;
     if(!AppendLine(logPath, "****************** PANIC: " + message.ToStd() + "\n", error))
-        Complain("cannot write the log " + Printable(logPath) + " (" + error + "); PANIC: " + message.ToStd());
+        Complain("cannot write the log " + Printable(logPath) + " (" + error + "); PANIC: " + Printable(message.ToStd()));
 
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fatal error"), QString::fromUtf8(message.Begin(), message.GetLength()),
                     QMessageBox::Ok, QApplication::activeWindow());

@@ -1,4 +1,5 @@
 #include "QtStart.h"
+#include "GuiApp.h"
 
 #include <upp/core/Complain.h>
 

@@ -7,16 +7,12 @@
 
 namespace Upp {
 
-// The exit code of a start that fails: no display, or no file written for
-// "--export-tr".
-inline constexpr int startFailure = 1;
-
 // Whether the environment names a display for Qt's platform plugin to open.
 bool DisplayConfigured();
 
 // Constructs the application; Qt sees argv0 alone. When the window system
-// cannot be started, reports it on stderr and ends the process with
-// startFailure.
+// cannot be started, reports it on stderr and ends the process with the
+// runner's startFailure.
 std::unique_ptr<QApplication> StartQt(char* argv0);
 
 } // namespace Upp
