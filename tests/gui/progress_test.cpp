@@ -104,6 +104,39 @@ TEST_F(ProgressTest, IsATitledModalWindowWithoutCancelButton)
     EXPECT_TRUE(p.GetDialog()->findChildren<QAbstractButton*>().isEmpty());
     EXPECT_NE(Bar(p), nullptr);
     EXPECT_EQ(Count("open"), 1);
+    const Qt::WindowFlags flags = p.GetDialog()->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+// A window the user could resize comes back from its close box as large as
+// the user left it; its size follows the text instead.
+TEST_F(ProgressTest, ItsSizeIsFixedAndFollowsTheText)
+{
+    const char* const texts[] = {
+        "Searching",
+        "Searching Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch and all the places near it",
+        "Searching", // back from a long text
+    };
+    Progress p;
+    p.SetText(texts[0]); // before the window is made
+    p.Open();
+    std::vector<int> widths;
+    for(const char* text : texts) {
+        SCOPED_TRACE(text);
+        if(!widths.empty())
+            p.SetText(text); // while it is open
+        QDialog* d = p.GetDialog();
+        QLabel* label = d->findChild<QLabel*>();
+        EXPECT_EQ(d->minimumSize(), d->maximumSize());
+        EXPECT_EQ(d->size(), d->minimumSize());
+        EXPECT_GE(label->width(), 300);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text)); // none of it cut off
+        widths.push_back(d->width());
+    }
+    EXPECT_EQ(widths.back(), widths.front());
 }
 
 TEST_F(ProgressTest, OpeningAndSettingTheTextHandleEvents)

@@ -73,6 +73,9 @@ QDialog* Progress::Dialog() const
     dialog->setWindowTitle(QStringFromString(t_("Working...")));
     dialog->setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(dialog);
+    // Its size follows the text: a frame the user cannot resize or maximize,
+    // so it never comes back stretched over the screen.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     label = new QLabel(dialog);
     label->setTextFormat(Qt::PlainText);
     label->setMinimumWidth(300);

@@ -1,6 +1,7 @@
 #pragma once
 // A small application-modal progress window: title "Working...", a line of
-// text and a bar; it has no Cancel button. Its close box only hides it: the
+// text and a bar; it has no Cancel button and no minimize or maximize box. Its
+// size is fixed, as wide as its text needs. Its close box only hides it: the
 // next position setting carried out opens it again.
 //
 // From its first opening until it is cancelled or destroyed, the program's
