@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Quorvel's one entry for setting up, building, running and testing.
-#   ./build.sh run     install what is missing, build, start the program
-#   ./build.sh test    install what is missing, build, run every test
-#   ./build.sh bench   install what is missing, build, run the benchmark
+#   ./build.sh run     install what is missing, build the program, start it
+#   ./build.sh test    install what is missing, build everything, run every test
+#   ./build.sh bench   install what is missing, build the benchmark, run it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,17 +24,19 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() { # build DIR [cmake options...]
-    local dir=$1; shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" -j "$(nproc)"
+# Builds TARGET and what it depends on. The suites need "all": CTest fails
+# every test executable that is not built.
+build() { # build DIR TARGET [cmake options...]
+    local dir=$1 target=$2; shift 2
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return
+    cmake --build "$dir" -j "$(nproc)" --target "$target"
 }
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Leaks that Qt's platform libraries keep until exit are suppressed in
 # tests/sanitizer/lsan.supp; nothing of ours may be listed there.
 sanitizer_suite() {
-    build build-asan -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_BENCH=OFF || return 1
+    build build-asan all -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_BENCH=OFF || return 1
     ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" \
     UBSAN_OPTIONS=print_stacktrace=1 \
@@ -43,9 +45,8 @@ sanitizer_suite() {
 
 # Each libFuzzer target (clang, no Qt) for a bounded time, one CTest test each.
 fuzz_runs() {
-    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    build build-fuzz quorvel_fuzzers -DCMAKE_CXX_COMPILER=clang++ \
           -DQUORVEL_BUILD_FUZZ=ON -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_BENCH=OFF || return 1
-    cmake --build build-fuzz -j "$(nproc)" --target quorvel_fuzzers || return 1
     ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$(nproc)"
 }
 
@@ -53,12 +54,12 @@ cmd=${1:-}
 case "$cmd" in
     run)
         install_missing
-        build build
+        build build quorvel
         exec ./build/app/quorvel "${@:2}"
         ;;
     test)
         install_missing
-        build build
+        build build all
         failed=()
         QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)" ||
             failed+=("test suite (build/)")
@@ -72,7 +73,7 @@ case "$cmd" in
         ;;
     bench)
         install_missing
-        build build
+        build build quorvel_bench
         QT_QPA_PLATFORM=offscreen ./build/bench/quorvel_bench "${@:2}"
         ;;
     *)
