@@ -190,27 +190,27 @@ struct Destroying : NamedCase {
     bool onPush; // else on the action
     bool wholeWindow; // else the button alone
     // Queues the gesture on a window whose button has the focus, at `start`.
-    void (*gesture)(QWidget* window, QWidget* button, QWidget* other, unsigned long start);
+    void (*gesture)(QWidget* window, QWidget* button, unsigned long start);
 };
 
-void MousePress(QWidget*, QWidget* button, QWidget*, unsigned long start)
+void MousePress(QWidget*, QWidget* button, unsigned long start)
 {
     Input::MouseDown(button, start);
 }
 
-void MouseClick(QWidget*, QWidget* button, QWidget*, unsigned long start)
+void MouseClick(QWidget*, QWidget* button, unsigned long start)
 {
     Input::MouseDown(button, start);
     Input::MouseUp(button, start + 80);
 }
 
-void SpacePress(QWidget* window, QWidget*, QWidget*, unsigned long start)
+void SpacePress(QWidget* window, QWidget*, unsigned long start)
 {
     Input::KeyDown(window, Qt::Key_Space, " ", start);
 }
 
 // The release waits for a repeat; the next press lets it act.
-void SpaceTwiceQuickly(QWidget* window, QWidget*, QWidget*, unsigned long start)
+void SpaceTwiceQuickly(QWidget* window, QWidget*, unsigned long start)
 {
     Input::KeyDown(window, Qt::Key_Space, " ", start);
     Input::KeyUp(window, Qt::Key_Space, " ", start + 5);
@@ -218,7 +218,7 @@ void SpaceTwiceQuickly(QWidget* window, QWidget*, QWidget*, unsigned long start)
 }
 
 // The release waits for a repeat; the focus leaving lets it act.
-void SpaceThenTab(QWidget* window, QWidget*, QWidget*, unsigned long start)
+void SpaceThenTab(QWidget* window, QWidget*, unsigned long start)
 {
     Input::KeyDown(window, Qt::Key_Space, " ", start);
     Input::KeyUp(window, Qt::Key_Space, " ", start + 80);
@@ -226,7 +226,7 @@ void SpaceThenTab(QWidget* window, QWidget*, QWidget*, unsigned long start)
 }
 
 // The release waits for a repeat that never comes.
-void SpaceAndWait(QWidget* window, QWidget*, QWidget*, unsigned long start)
+void SpaceAndWait(QWidget* window, QWidget*, unsigned long start)
 {
     Input::KeyDown(window, Qt::Key_Space, " ", start);
     Input::KeyUp(window, Qt::Key_Space, " ", start + 80);
@@ -263,7 +263,7 @@ TEST_P(ButtonHandlerDestroys, NothingTouchesTheButtonAfterwards)
     });
     (c.onPush ? window->button->WhenPush : window->button->WhenAction) = destroy;
 
-    c.gesture(top, button, window->other.GetWidget(), Input::NextGestureTime());
+    c.gesture(top, button, Input::NextGestureTime());
     QApplication::processEvents();
     QTest::qWait(100); // past any wait for a repeat
     EXPECT_EQ(destroyed, 1);
