@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QWindow>
 #include <QtCore/qtestsupport_core.h>
+#include <memory>
+#include <optional>
 
 using namespace Upp;
 namespace Input = WindowSystemInput;

@@ -7,8 +7,8 @@
 namespace Upp {
 
 // Appends "****************** PANIC: <message>" to the log at logPath (or, when
-// it cannot, puts the message on one stderr line), shows the message in a "Fatal error"
-// box and aborts.
+// it cannot, puts the message on one stderr line), shows the message in a
+// "Fatal error" box and aborts.
 [[noreturn]] void Panic(const String& message, const std::string& logPath);
 
 } // namespace Upp
