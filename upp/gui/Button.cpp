@@ -100,6 +100,16 @@ protected:
             releaseAwaitingRepeat.start();
     }
 
+    bool event(QEvent* event) override
+    {
+        // Qt drops key input aimed at a window that a modal one blocks: the
+        // release of a key still down would never come, and nothing else
+        // would raise the button while the focus stays in this window.
+        if(event->type() == QEvent::WindowBlocked && heldKey && !releaseAwaitingRepeat.isActive())
+            KeyRaises();
+        return QPushButton::event(event);
+    }
+
     void focusOutEvent(QFocusEvent* event) override
     {
         // A key that came up acts, though the focus leaves before its wait

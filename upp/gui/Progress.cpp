@@ -89,8 +89,9 @@ QDialog* Progress::Dialog() const
 
 Progress::~Progress()
 {
+    QPointer<QWidget> owner = CloseWindow();
     hold.reset();
-    delete dialog.data();
+    GiveActivationBack(owner);
 }
 
 void Progress::Notify(const char* event) const
@@ -184,8 +185,7 @@ void Progress::Set(int p, int t)
 void Progress::Cancel()
 {
     cancelled = true;
-    if(dialog)
-        dialog->hide();
+    QPointer<QWidget> owner = CloseWindow();
     Notify("cancel");
     if(hold) {
         // Input that reached the other windows while no events were handled
@@ -193,6 +193,31 @@ void Progress::Cancel()
         ProcessEvents();
         hold.reset();
     }
+    GiveActivationBack(owner);
+}
+
+QWidget* Progress::CloseWindow()
+{
+    if(!dialog)
+        return nullptr;
+    QWidget* owner = dialog->parentWidget(); // set when it first opened
+    // Destroyed, not hidden: the window system may still report the window
+    // mapped, focused or activated after it went, and Qt would take a hidden
+    // window for the active one (an activation asked for before the window
+    // manager mapped it is carried out once it does, and Qt takes its own
+    // request to the window manager as the activation). Reports on a window
+    // that no longer exists are dropped.
+    delete dialog.data();
+    return owner;
+}
+
+void Progress::GiveActivationBack(QWidget* owner)
+{
+    // Without a window manager the focus falls to the screen's root as the
+    // window goes, and nothing else gives it back. Asked for once the pending
+    // events are handled, no report among them can undo the request.
+    if(owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 } // namespace Upp

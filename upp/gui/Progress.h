@@ -1,12 +1,15 @@
 #pragma once
 // A small application-modal progress window: title "Working...", a line of
 // text and a bar; it has no Cancel button and no minimize or maximize box. Its
-// size is fixed, as wide as its text needs. Its close box only hides it: the
-// next position setting carried out opens it again.
+// size is fixed: 300 px wide, or wider when its text needs it. Its close box
+// only hides it: the next position setting carried out opens it again.
 //
 // From its first opening until it is cancelled or destroyed, the program's
 // other windows take no input, even while the close box has it hidden; input
 // they were sent meanwhile is dropped when it is cancelled, not handled later.
+// Cancelled or destroyed, it asks for the window it was shown over to be
+// active again, for Qt and the window manager alike; Qt then gives the focus
+// back to the control that had it there.
 //
 // A position setting is carried out only when Granularity milliseconds have
 // passed since the window was created or since the last one carried out; one
@@ -48,8 +51,8 @@ public:
     void Set(int pos, int total);
     int GetPos() const { return pos; }
     int GetTotal() const { return total; }
-    // Sets the cancelled state and closes the window. The first time after an
-    // opening it then handles the pending window events once, dropping the
+    // Sets the cancelled state and destroys the window. The first time after
+    // an opening it then handles the pending window events once, dropping the
     // input the other windows were sent meanwhile, and gives them their input
     // back.
     void Cancel();
@@ -57,7 +60,8 @@ public:
     bool IsOpen() const;
 
     // The window, made on first use: a Progress that is never opened (a list
-    // searched inside an all-countries run) costs no window at all.
+    // searched inside an all-countries run) costs no window at all. Null once
+    // cancelled.
     QDialog* GetDialog() const { return Dialog(); }
 
     // Milliseconds of a monotonic clock, read at every position setting; tests
@@ -76,6 +80,9 @@ private:
     void Notify(const char* event) const;
     void ProcessEvents();
     void ShowState() const;
+    // Destroys the window; returns the window it was shown over, if any.
+    QWidget* CloseWindow();
+    static void GiveActivationBack(QWidget* owner);
 
     mutable bool made = false; // the window was made; it may be gone since
     mutable QPointer<QDialog> dialog;
