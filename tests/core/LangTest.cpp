@@ -140,4 +140,19 @@ TEST_F(Translations, MalformedFileIsRejectedWhole)
     }
 }
 
+// The limit as a user reads it in the reason, and a file of exactly that size loads.
+TEST_F(Translations, AFileOverSixteenMebibytesIsRefusedNamingTheLimit)
+{
+    const std::string head = "QUORVEL-TR 1\nde-DE\tTown\t";
+    const size_t limit = 16 * 1024 * 1024;
+    std::string atLimit = head + std::string(limit - head.size() - 1, 'x') + "\n";
+    ASSERT_EQ(atLimit.size(), limit);
+    String error;
+    EXPECT_TRUE(LoadTranslations(String(atLimit), &error)) << error.ToStd();
+
+    std::string over = head + std::string(limit - head.size(), 'x') + "\n";
+    EXPECT_FALSE(LoadTranslations(String(over), &error));
+    EXPECT_EQ(error.ToStd(), "file is larger than 16 MiB");
+}
+
 } // namespace

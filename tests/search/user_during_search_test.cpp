@@ -270,7 +270,11 @@ TEST_P(UserDuringSearch, ChangesNothingUntilTheSearchEndsThenActsAtOnce)
     ClickSearchAndHandleEvents();
     ASSERT_TRUE(acted);
     if(watch) {
-        ASSERT_TRUE(watch->progressHidden.has_value()) << "the input never reached the main window";
+        // Qt drops input aimed at a window that a shown modal window blocks,
+        // before any filter sees it.
+        ASSERT_TRUE(watch->progressHidden.has_value())
+            << "the input never reached the main window: most likely the close box did not hide the progress "
+               "window, and Qt dropped the input for the window it blocked";
         EXPECT_TRUE(*watch->progressHidden) << "the close box did not hide the progress window before the input came";
         watch.reset();
     }

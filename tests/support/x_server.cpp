@@ -125,6 +125,16 @@ bool XServer::SendCloseRequest(unsigned long window)
     return display && ::SendCloseRequest(display, window);
 }
 
+unsigned long XServer::FocusedWindow()
+{
+    if(!display)
+        return 0;
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(static_cast<Display*>(display), &window, &revert);
+    return window;
+}
+
 bool SendCloseRequest(void* d, unsigned long window)
 {
     Display* display = static_cast<Display*>(d);

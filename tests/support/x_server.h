@@ -20,6 +20,9 @@ public:
     unsigned long WaitForWindow(const std::string& title, int timeoutMs);
     // The request a window manager sends for a window's close box (WM_DELETE_WINDOW).
     bool SendCloseRequest(unsigned long window);
+    // The window that has the input focus, as the server answers now: 0 for
+    // none, 1 for whichever window the pointer is in.
+    unsigned long FocusedWindow();
 
 private:
     int pid = -1;

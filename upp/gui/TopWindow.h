@@ -23,7 +23,9 @@ public:
     bool IsSizeable() const { return sizeable; }
 
     // Client-area sizes. A rectangle whose top-left corner is (0, 0) opens
-    // centred in the screen's available area, shrunk to fit it.
+    // centred in the screen's available area. A window larger than that area
+    // opens at its top-left corner, shrunk to fit it but never below its
+    // minimum size: a fixed-size window keeps its size.
     void SetMinSize(Size sz);
     Size GetMinSize() const { return minSize; }
     void SetRect(const Rect& r);
