@@ -1,5 +1,7 @@
+#include <upp/gui/Button.h>
 #include <upp/gui/PromptOK.h>
 #include <upp/gui/QtText.h>
+#include <upp/gui/TopWindow.h>
 #include <watchdog.h>
 
 #include <QAbstractButton>
@@ -54,6 +56,41 @@ TEST(PromptOK, ShowsAnInformationBoxWithOneOkButton)
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_EQ(buttons, QStringList{"OK"});
+}
+
+// Closing a box leaves no window active (the offscreen platform, like X
+// without a window manager, activates nothing of its own accord).
+TEST(PromptOK, DismissedItLeavesTheWindowItWasShownOverActiveWithItsFocus)
+{
+    TopWindow main;
+    Button first, second;
+    main.SetRect(Rect(0, 0, 300, 100));
+    first.LeftPos(10, 80).TopPos(10, 30);
+    second.LeftPos(100, 80).TopPos(10, 30);
+    main.Add(first);
+    main.Add(second);
+    main.Open();
+    second.GetWidget()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.GetWidget());
+
+    QWidget* owner = nullptr;
+    bool boxActive = false;
+    Watchdog watchdog("the box's run after its button was pressed");
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        QApplication::processEvents(); // the platform activates a window it shows
+        boxActive = QApplication::activeWindow() == box;
+        box->buttons().first()->click();
+    });
+    PromptOK("Enter search criteria");
+    QApplication::processEvents();
+    EXPECT_EQ(owner, main.GetWidget());
+    EXPECT_TRUE(boxActive);
+    EXPECT_EQ(QApplication::activeWindow(), main.GetWidget());
+    EXPECT_TRUE(second.GetWidget()->hasFocus());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Progress.h"
 
+#include "Activation.h"
 #include "ArrayModel.h"
 #include "InputHold.h"
 #include "QtText.h"
@@ -209,15 +210,6 @@ QWidget* Progress::CloseWindow()
     // that no longer exists are dropped.
     delete dialog.data();
     return owner;
-}
-
-void Progress::GiveActivationBack(QWidget* owner)
-{
-    // Without a window manager the focus falls to the screen's root as the
-    // window goes, and nothing else gives it back. Asked for once the pending
-    // events are handled, no report among them can undo the request.
-    if(owner && owner->isVisible())
-        owner->activateWindow();
 }
 
 } // namespace Upp

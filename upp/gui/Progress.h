@@ -82,7 +82,6 @@ private:
     void ShowState() const;
     // Destroys the window; returns the window it was shown over, if any.
     QWidget* CloseWindow();
-    static void GiveActivationBack(QWidget* owner);
 
     mutable bool made = false; // the window was made; it may be gone since
     mutable QPointer<QDialog> dialog;

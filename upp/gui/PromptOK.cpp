@@ -1,11 +1,13 @@
 #include "PromptOK.h"
 
+#include "Activation.h"
 #include "QtText.h"
 
 #include <upp/core/Lang.h>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace Upp {
@@ -32,12 +34,15 @@ void PromptOK(const String& text)
         Hook()(StringFromQString(caption), text, "information");
         return;
     }
-    QMessageBox box(QMessageBox::Information, caption, QStringFromString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringFromString(t_("OK")), QMessageBox::AcceptRole);
-    QApplication::beep();
-    box.exec();
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    {
+        QMessageBox box(QMessageBox::Information, caption, QStringFromString(text), QMessageBox::NoButton, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.addButton(QStringFromString(t_("OK")), QMessageBox::AcceptRole);
+        QApplication::beep();
+        box.exec();
+    }
+    GiveActivationBack(owner);
 }
 
 } // namespace Upp

@@ -1,6 +1,7 @@
 #pragma once
 // The information box: information icon, one button "OK", captioned with the
-// application's name. It returns once the user has dismissed it.
+// application's name, shown over the active window. It returns once the user
+// has dismissed it, with the window it was shown over active again.
 #include <upp/core/String.h>
 
 #include <functional>
