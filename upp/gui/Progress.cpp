@@ -199,6 +199,7 @@ void Progress::Cancel()
 
 QWidget* Progress::CloseWindow()
 {
+    made = true; // none is made after this
     if(!dialog)
         return nullptr;
     QWidget* owner = dialog->parentWidget(); // set when it first opened
