@@ -49,6 +49,8 @@ int PromptsShown()
 BenchWindow::BenchWindow()
 {
     window.Open();
+    // Where a press of "Search" puts the focus, by mouse or by key.
+    window.searchbutton.GetWidget()->setFocus();
     Settle();
 }
 

@@ -1,6 +1,8 @@
+#include <named_case.h>
 #include <window_system_input.h>
 
 #include <upp/gui/ArrayCtrl.h>
+#include <upp/gui/Button.h>
 #include <upp/gui/TopWindow.h>
 
 #include <QApplication>
@@ -348,5 +350,69 @@ TEST_F(ArrayCtrlTest, SortKeepsTheSelectionOnItsRows)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(array.Get(rows[0].row(), 0), Value("Wick"));
 }
+
+// The rows are painted again when the window's activation changes only if
+// that changes how they look: when the palette's inactive colours differ.
+struct ActivationLook : NamedCase {
+    bool inactiveColoursDiffer;
+};
+
+class ArrayCtrlActivation : public ArrayCtrlTest, public ::testing::WithParamInterface<ActivationLook> {};
+
+TEST_P(ArrayCtrlActivation, RowsArePaintedAgainOnlyWhenTheyLookOtherwise)
+{
+    QTableView* view = array.GetTableView();
+    if(GetParam().inactiveColoursDiffer) {
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+        view->setPalette(palette);
+    }
+    AddPlaces({{"Wick", "Highland"}, {"Ayr", "South Ayrshire"}});
+    view->selectRow(0);
+    Button focusHolder;
+    focusHolder.LeftPos(0, 40).TopPos(0, 5);
+    window.Add(focusHolder);
+    window.Open();
+    focusHolder.GetWidget()->setFocus();
+    TopWindow other;
+    other.SetRect(Rect(0, 0, 200, 100));
+
+    struct PaintCount : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+        int paints = 0;
+    } count;
+    view->viewport()->installEventFilter(&count);
+    // An update is painted at a later turn of the event loop than the one
+    // that asked for it.
+    auto settle = [] {
+        for(int turn = 0; turn < 3; turn++)
+            QApplication::processEvents();
+    };
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), window.GetWidget());
+    ASSERT_FALSE(view->hasFocus()); // a focus change repaints the rows of its own accord
+
+    const int expected = GetParam().inactiveColoursDiffer ? 1 : 0;
+    count.paints = 0;
+    other.Open(); // takes the activation
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), other.GetWidget());
+    EXPECT_EQ(count.paints, expected) << "deactivated";
+
+    count.paints = 0;
+    window.GetWidget()->activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), window.GetWidget());
+    EXPECT_EQ(count.paints, expected) << "activated";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ArrayCtrlActivation,
+                         ::testing::Values(ActivationLook{"same_inactive_colours", false},
+                                           ActivationLook{"other_inactive_colours", true}),
+                         CaseName());
 
 } // namespace

@@ -1,11 +1,32 @@
 #include "ArrayCtrl.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 
 namespace Upp {
 
-ArrayCtrl::ArrayCtrl() : Ctrl(new QTableView)
+namespace {
+
+// Qt's item views repaint every row they show whenever their window is
+// activated or deactivated, for a selection drawn in the inactive colours. A
+// palette whose inactive colours are the active ones paints the same rows
+// again: a whole table after every search, as the main window gets the
+// activation back from the progress window.
+class TableView : public QTableView {
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+        if(activation && palette().isEqual(QPalette::Active, QPalette::Inactive))
+            return QAbstractScrollArea::viewportEvent(event);
+        return QTableView::viewportEvent(event);
+    }
+};
+
+} // namespace
+
+ArrayCtrl::ArrayCtrl() : Ctrl(new TableView)
 {
     QTableView* view = GetTableView();
     model = new ArrayModel(view);
