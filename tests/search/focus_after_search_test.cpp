@@ -49,9 +49,9 @@ protected:
 
     QPushButton* SearchButton() const { return window.searchbutton.GetPushButton(); }
 
-    // Runs start (input that starts a search), handling events until the
-    // search is over, with the window system's focus reports timed as given.
-    void SearchWithFocus(const FocusTiming& timing, void (*start)(quorvel& w))
+    // A search started by a click on "Search", which leaves the button with
+    // the focus, with the window system's focus reports timed as given.
+    void ClickSearchWithFocus(const FocusTiming& timing)
     {
         std::optional<FocusReports> reports;
         if(timing.holdsReports)
@@ -63,7 +63,7 @@ protected:
                 held = reports->Held().size();
             timing.atCancel(reports);
         });
-        start(window);
+        Input::Click(window.searchbutton.GetWidget());
         QApplication::processEvents();
         AtProgressMoments({});
     }
@@ -85,14 +85,12 @@ protected:
     size_t held = 0; // focus reports held when the progress window went
 };
 
-void ClickSearch(quorvel& w) { Input::Click(w.searchbutton.GetWidget()); }
-
 class FocusTimings : public FocusAfterSearch, public ::testing::WithParamInterface<FocusTiming> {};
 
 TEST_P(FocusTimings, TheMainWindowIsActiveAgainWithTheFocusOnSearchAndOwnsTheNextProgressWindow)
 {
     const FocusTiming& timing = GetParam();
-    SearchWithFocus(timing, ClickSearch);
+    ClickSearchWithFocus(timing);
     ASSERT_EQ(CountEvents("open"), 1);
     if(timing.holdsReports) {
         ASSERT_GT(held, 0u) << "the progress window was not reported focused, so the timing tried nothing";
@@ -129,17 +127,17 @@ TEST_P(KeyReleaseDropped, LeavesTheButtonUpAndTheNextPressSearches)
 {
     const DroppedRelease& c = GetParam();
     QWidget* w = window.GetWidget();
-    SearchWithFocus(FOCUS_TIMINGS[0], ClickSearch); // leaves the focus on the button
+    ClickSearchWithFocus(FOCUS_TIMINGS[0]);
     ASSERT_TRUE(SearchButton()->hasFocus());
 
     const unsigned long down = c.timestamps ? Input::NextGestureTime() : 0;
-    bool released = false;
+    bool releasedWhileHeld = false;
     {
         FocusReports reports; // never delivered
         AtProgressMoments([&](const std::string& moment) {
             if(moment == "open") {
                 Input::KeyUp(w, c.key.key, c.key.text, c.timestamps ? down + 80 : 0);
-                released = true;
+                releasedWhileHeld = QApplication::activeModalWidget() != nullptr;
             }
         });
         Input::KeyDown(w, c.key.key, c.key.text, down);
@@ -147,7 +145,7 @@ TEST_P(KeyReleaseDropped, LeavesTheButtonUpAndTheNextPressSearches)
         AtProgressMoments({});
     }
     QApplication::processEvents();
-    ASSERT_TRUE(released);
+    ASSERT_TRUE(releasedWhileHeld);
     EXPECT_EQ(CountEvents("text"), 2);
     EXPECT_FALSE(SearchButton()->isDown()) << "the button stayed drawn down";
 

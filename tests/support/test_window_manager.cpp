@@ -10,6 +10,7 @@ namespace {
 // Requests on windows that their clients destroyed meanwhile fail; a window
 // manager lives with that. The one error that matters is a refused redirect.
 bool redirectRefused = false;
+XErrorHandler previousHandler = nullptr;
 
 int IgnoreError(Display*, XErrorEvent* error)
 {
@@ -38,7 +39,7 @@ TestWindowManager::TestWindowManager(const std::string& displayName)
         return;
     }
     display = d;
-    XSetErrorHandler(IgnoreError);
+    previousHandler = XSetErrorHandler(IgnoreError);
     root = DefaultRootWindow(d);
     redirectRefused = false;
     XSelectInput(d, root, SubstructureRedirectMask | SubstructureNotifyMask);
@@ -66,11 +67,13 @@ TestWindowManager::~TestWindowManager()
     if(!display)
         return;
     Display* d = D(display);
-    XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False));
-    XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False));
-    if(check)
+    if(check) { // it ran: what it told the clients goes with it
+        XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False));
+        XDeleteProperty(d, root, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False));
         XDestroyWindow(d, check);
+    }
     XCloseDisplay(d);
+    XSetErrorHandler(previousHandler);
 }
 
 bool TestWindowManager::Viewable(unsigned long window) const
