@@ -60,7 +60,7 @@ protected:
             if(moment != "cancel")
                 return;
             if(reports)
-                held = reports->Held().size();
+                held = reports->HeldCount();
             timing.atCancel(reports);
         });
         Input::Click(window.searchbutton.GetWidget());

@@ -54,14 +54,6 @@ void FocusReports::Deliver()
     }
 }
 
-std::vector<QWindow*> FocusReports::Held() const
-{
-    std::vector<QWindow*> windows;
-    for(const Report& r : held)
-        windows.push_back(r.window);
-    return windows;
-}
-
 void FocusReports::FocusToNoWindow()
 {
     QWindowSystemInterface::handleWindowActivated<Queued>(nullptr, Qt::ActiveWindowFocusReason);

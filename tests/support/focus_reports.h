@@ -21,8 +21,8 @@ public:
     void Deliver();
     // Stops holding, dropping what it held: the window manager never acted on it.
     void Drop();
-    // The windows the held reports name, in order (null: no window).
-    std::vector<QWindow*> Held() const;
+    // How many reports it holds.
+    size_t HeldCount() const { return held.size(); }
 
     // Queues the report that no window of the program has the focus, as when
     // it falls to the screen's root with no window manager to give it on.

@@ -9,16 +9,16 @@ namespace Upp {
 namespace {
 
 // Qt's item views repaint every row they show whenever their window is
-// activated or deactivated, for a selection drawn in the inactive colours. A
-// palette whose inactive colours are the active ones paints the same rows
-// again: a whole table after every search, as the main window gets the
-// activation back from the progress window.
+// activated or deactivated. Qt's widgets already repaint on such a change
+// when the palette's inactive colours differ from the active ones, which is
+// all the rows' look depends on here; with the same colours (as in the Fusion
+// style) the view painted the same rows again: a whole table after every
+// search, as the main window gets the activation back from the progress window.
 class TableView : public QTableView {
 protected:
     bool viewportEvent(QEvent* event) override
     {
-        const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
-        if(activation && palette().isEqual(QPalette::Active, QPalette::Inactive))
+        if(event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
             return QAbstractScrollArea::viewportEvent(event);
         return QTableView::viewportEvent(event);
     }

@@ -23,9 +23,9 @@ public:
     bool IsSizeable() const { return sizeable; }
 
     // Client-area sizes. A rectangle whose top-left corner is (0, 0) opens
-    // centred in the screen's available area. A window larger than that area
-    // opens at its top-left corner, shrunk to fit it but never below its
-    // minimum size: a fixed-size window keeps its size.
+    // centred in the screen's available area. A window wider or taller than
+    // that area opens against its left or top edge, shrunk to fit it but never
+    // below its minimum size: a fixed-size window keeps its size.
     void SetMinSize(Size sz);
     Size GetMinSize() const { return minSize; }
     void SetRect(const Rect& r);
